@@ -1,0 +1,28 @@
+#include "format/document_block.h"
+
+DocumentSettings ReadDocumentSettings(const uint8_t* image, uint32_t markerOffset, uint32_t capacity) {
+    DocumentSettings settings;
+    settings.LeftMargin = image[markerOffset + LeftMarginOffset];
+    settings.StoredLength = static_cast<uint16_t>(image[markerOffset + StoredLengthOffset] |
+                                                  image[markerOffset + StoredLengthOffset + 1] << 8);
+    const uint8_t* colours = image + markerOffset + TextBufferOffset + capacity;
+    settings.Colours = {colours[0], colours[1], colours[2]};
+    return settings;
+}
+
+void WriteDocumentSettings(uint8_t* image, uint32_t markerOffset, uint32_t capacity,
+                           const DocumentSettings& settings) {
+    image[markerOffset + LeftMarginOffset] = settings.LeftMargin;
+    image[markerOffset + StoredLengthOffset] = static_cast<uint8_t>(settings.StoredLength & 0xFF);
+    image[markerOffset + StoredLengthOffset + 1] = static_cast<uint8_t>(settings.StoredLength >> 8);
+    uint8_t* colours = image + markerOffset + TextBufferOffset + capacity;
+    colours[0] = settings.Colours.Title;
+    colours[1] = settings.Colours.Main;
+    colours[2] = settings.Colours.Highlight;
+}
+
+uint16_t SafeTextLength(uint16_t storedLength, uint32_t capacity) {
+    if (storedLength == 0) return 0;
+    uint32_t length = storedLength - 1u;
+    return static_cast<uint16_t>(length > capacity ? capacity : length);
+}

@@ -1,0 +1,51 @@
+// The DocumentBlock: where a viewer image keeps its document and settings.
+//
+// Offsets count from the first byte of the block marker; numbers are
+// little-endian. The block as a viewer build declares it starts at the
+// left-margin byte, three bytes before the marker.
+#pragma once
+#include <stdint.h>
+
+#include "format/colour_sets.h"
+
+constexpr int32_t LeftMarginOffset = -3;
+constexpr int32_t StoredLengthOffset = -2;
+constexpr uint8_t BlockMarker[6] = {5, 'Z', 'Z', 'Z', 'Z', 'Z'};
+constexpr uint32_t BlockMarkerLength = 6;
+constexpr uint32_t TextBufferOffset = 6;  // the text buffer follows the marker
+
+// Values a freshly built viewer holds before the converter patches it.
+constexpr uint16_t TemplateStoredLength = 10000;
+constexpr ColourSet TemplateColours = {0x70, 0x07, 0x0C};
+
+constexpr uint32_t CapacityClassCount = 6;
+constexpr uint16_t CapacityClasses[CapacityClassCount] = {100, 200, 300, 400, 500, 630};
+constexpr uint32_t CapacityOf(uint16_t capacityClass) { return capacityClass * 100u; }
+constexpr uint32_t LargestCapacity = 63000;
+
+// Bytes from the left-margin byte to the last colour byte, for a capacity.
+constexpr uint32_t DocumentBlockSize(uint32_t capacity) { return 3 + BlockMarkerLength + capacity + 3; }
+
+// Offsets inside the block as a build declares it (from its left-margin byte).
+constexpr uint32_t BlockLeftMargin = 0;
+constexpr uint32_t BlockStoredLength = 1;
+constexpr uint32_t BlockMarkerStart = 3;
+constexpr uint32_t BlockText = 3 + BlockMarkerLength;
+constexpr uint32_t BlockColours(uint32_t capacity) { return BlockText + capacity; }
+
+// The settings of a block, apart from its text.
+struct DocumentSettings {
+    uint8_t LeftMargin = 0;
+    uint16_t StoredLength = 1;
+    ColourSet Colours = {};
+};
+
+// Reads and writes the settings of a block image whose marker starts at
+// markerOffset. The text buffer is not touched.
+DocumentSettings ReadDocumentSettings(const uint8_t* image, uint32_t markerOffset, uint32_t capacity);
+void WriteDocumentSettings(uint8_t* image, uint32_t markerOffset, uint32_t capacity,
+                           const DocumentSettings& settings);
+
+// The text length a viewer may read from a stored length, kept inside its
+// buffer: 0 reads as an empty text and a value past the buffer as the buffer.
+uint16_t SafeTextLength(uint16_t storedLength, uint32_t capacity);

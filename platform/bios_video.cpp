@@ -1,0 +1,46 @@
+#include "platform/bios_video.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+static DisplayCard Card = DisplayCard::Vga;
+static bool Blinking = true;
+static bool CursorShown = true;
+
+void StartBiosVideo() {
+    const char* name = getenv("CORVANE_DISPLAY");
+    Card = DisplayCard::Vga;
+    if (name == nullptr) return;
+    if (strcmp(name, "ega") == 0) Card = DisplayCard::Ega;
+    else if (strcmp(name, "cga") == 0) Card = DisplayCard::Cga;
+    else if (strcmp(name, "mono") == 0) Card = DisplayCard::Mono;
+}
+
+DisplayCard InstalledCard() { return Card; }
+
+uint8_t BiosVideoMode() { return Card == DisplayCard::Mono ? 7 : 3; }
+
+void BiosSetTextMode() {
+    Blinking = true;
+    CursorShown = true;
+}
+
+bool BiosAnswersStateBufferQuery() { return Card == DisplayCard::Vga; }
+bool BiosAnswersAddressingControl() { return Card == DisplayCard::Vga; }
+bool BiosAnswersEgaInformation() { return Card == DisplayCard::Vga || Card == DisplayCard::Ega; }
+
+void BiosSetBlinkEnabled(bool enabled) {
+    if (Card == DisplayCard::Vga || Card == DisplayCard::Ega) Blinking = enabled;
+}
+
+void WriteModeControlPort(uint8_t value) {
+    if (Card == DisplayCard::Cga) Blinking = (value & 0x20) != 0;
+}
+
+bool BlinkEnabled() { return Blinking; }
+
+void BiosSetCursorShape(uint8_t startLine, uint8_t endLine) {
+    CursorShown = (startLine & 0x20) == 0 && startLine <= endLine;
+}
+
+bool CursorVisible() { return CursorShown; }

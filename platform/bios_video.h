@@ -1,0 +1,33 @@
+// The BIOS video services and adapter ports, answered as the card named by
+// CORVANE_DISPLAY would answer: vga (default), ega, cga or mono.
+#pragma once
+#include <stdint.h>
+
+enum class DisplayCard : uint8_t { Vga, Ega, Cga, Mono };
+
+// Reads CORVANE_DISPLAY; called once by the platform start-up.
+void StartBiosVideo();
+DisplayCard InstalledCard();
+
+// INT 10h AH=0Fh: 7 for the monochrome card, else 3.
+uint8_t BiosVideoMode();
+// INT 10h AH=00h with mode 3 (or 7 on the monochrome card).
+void BiosSetTextMode();
+
+// The three EGA/VGA probes: the VGA state-buffer query (AX=1C00h), VGA
+// addressing control (AX=1200h BL=32h) and EGA information (AH=12h BL=10h).
+bool BiosAnswersStateBufferQuery();
+bool BiosAnswersAddressingControl();
+bool BiosAnswersEgaInformation();
+
+// INT 10h AX=1003h: BL=0 bright backgrounds, BL=1 blinking. Ignored by cards
+// without the service.
+void BiosSetBlinkEnabled(bool enabled);
+// Port 3D8h, the CGA mode control register (bit 5: blinking).
+void WriteModeControlPort(uint8_t value);
+// Whether attribute bit 7 blinks (true) or selects a bright background.
+bool BlinkEnabled();
+
+// INT 10h AH=01h. A start line above the end line, or start line bit 5, hides the cursor.
+void BiosSetCursorShape(uint8_t startLine, uint8_t endLine);
+bool CursorVisible();

@@ -1,0 +1,51 @@
+// The CRT-style console: current attribute, window, cursor, text output,
+// line insert and delete, bell and delay. The viewer's console writes into
+// video memory (console_video.cpp); the converter's streams to the terminal
+// (console_stream.cpp). Positions are (column, row) from 1, relative to the
+// window; both programs keep the window at the whole screen except while the
+// viewer scrolls its page area.
+#pragma once
+#include <stdint.h>
+
+#include "format/short_string.h"
+#include "format/text_attr.h"
+
+// Sets up the console at program start; the start-up attribute is 07h.
+void StartConsole();
+
+// Mode 3: clears the screen, resets the window to the whole screen and the
+// attribute to the start-up value.
+void ConsoleSetTextMode();
+
+TextAttr ConsoleAttr();
+void ConsoleSetAttr(TextAttr attr);
+// Sets only the foreground bits 0-3 and keeps bits 4-6 of the background;
+// bit 7 is cleared, as the CRT's foreground call does.
+void ConsoleSetForeground(uint8_t colour);
+
+void ConsoleSetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom);
+// A position outside the window is ignored.
+void ConsoleGotoXY(uint8_t column, uint8_t row);
+uint8_t ConsoleWhereX();
+uint8_t ConsoleWhereY();
+
+// Text at the cursor in the current attribute. CR, LF, BS and BEL act as
+// controls; the window scrolls when the cursor passes its bottom row.
+void ConsoleWrite(const ShortString& text);
+void ConsoleWrite(const char* text);
+void ConsoleWriteChar(uint8_t character);
+void ConsoleWriteNumber(int32_t value, uint8_t width = 0);
+void ConsoleWriteLine();  // a line end (CR LF)
+
+void ConsoleClearScreen();   // the window, in the current attribute; cursor to 1,1
+void ConsoleInsertLine();    // at the cursor row, in the window
+void ConsoleDeleteLine();    // at the cursor row, in the window
+void ConsoleBell();
+void ConsoleDelay(uint16_t milliseconds);
+
+// Called before the program blocks: the viewer's console mirrors video
+// memory on the terminal, the converter's flushes its output.
+void ConsoleSyncBeforeWait();
+
+// For tests: delays return at once.
+void SkipConsoleDelays(bool skip);

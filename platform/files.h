@@ -1,0 +1,64 @@
+// DOS file services over POSIX files. Names are ShortStrings; results follow
+// DOS: a handle or a failure, counts of bytes transferred.
+#pragma once
+#include <stdint.h>
+
+#include "format/short_string.h"
+
+struct FileHandle {
+    int Descriptor = -1;
+};
+
+enum class FileAccess : uint8_t { Read, ReadWrite, Write };
+
+bool OpenFile(const ShortString& name, FileAccess access, FileHandle& file);
+// Creates the file, or empties it when it exists; opened for reading and writing.
+bool CreateFile(const ShortString& name, FileHandle& file);
+// The converter's own executable ("CVMAKE.EXE"), opened for reading.
+bool OpenOwnExecutable(FileHandle& file);
+
+// Bytes transferred, or -1 on an error.
+int32_t ReadBlock(FileHandle file, void* buffer, uint32_t count);
+int32_t WriteBlock(FileHandle file, const void* buffer, uint32_t count);
+bool SeekFile(FileHandle file, uint32_t position);
+int64_t FilePosition(FileHandle file);
+int64_t FileSize(FileHandle file);
+bool CloseFile(FileHandle& file);
+bool DeleteFile(const ShortString& name);
+// Gives a written viewer its execute bits (0755 less the umask).
+bool MakeExecutable(const ShortString& name);
+
+// Directory search with DOS wildcards ('*', '?'; "*.*" matches every name),
+// without regard to case, directories and dot entries included. The
+// directory part of the pattern is resolved without regard to case, one
+// component at a time, an exact match first. Found names keep their case.
+constexpr uint8_t AttrReadOnly = 0x01, AttrHidden = 0x02, AttrSystem = 0x04;
+constexpr uint8_t AttrVolume = 0x08, AttrDirectory = 0x10, AttrArchive = 0x20;
+constexpr uint8_t AttrAnyEntry = 0x3F;
+
+struct DirectorySearch {
+    ShortString Name;         // the matched name, without directory
+    uint8_t Attributes = 0;   // AttrDirectory for a directory, else AttrArchive
+    void* Handle = nullptr;   // the platform's own search state
+};
+
+// 0 when an entry was found, else a DOS error code (18: no more files).
+int FindFirst(const ShortString& pattern, uint8_t attributeMask, DirectorySearch& search);
+int FindNext(DirectorySearch& search);
+void EndSearch(DirectorySearch& search);
+
+// An existing entry (file or directory) of that name.
+bool FileExists(const ShortString& name);
+bool IsDirectory(const ShortString& name);
+// The absolute path, '.' and '..' resolved, the real case kept.
+ShortString FullPath(const ShortString& name);
+
+// The text-file line reader: lines end at CR, at CR LF or at a lone LF; a
+// Ctrl-Z byte ends the text; a line keeps its first 255 bytes. A source that
+// is valid UTF-8 and holds a multi-byte sequence is transcoded to code page
+// 437 as it is read ('?' for what CP437 lacks); any other is taken byte for byte.
+struct TextFile;
+TextFile* OpenTextFile(const ShortString& name);
+bool TextFileAtEnd(TextFile* file);
+bool ReadTextLine(TextFile* file, ShortString& line);  // false when the read fails
+void CloseTextFile(TextFile* file);

@@ -1,0 +1,19 @@
+// The terminal presenter: mirrors video memory, the cursor position and the
+// cursor shape on the terminal at sync points only, sending what changed
+// since the last sync in one write.
+#pragma once
+#include <stdint.h>
+
+// Takes the terminal: raw keys, alternate screen, signal handlers, resize.
+// Does nothing when standard output is not a terminal.
+void StartPresenter();
+void SyncPresenter();
+
+// Rows top to bottom (screen rows, from 1) of video memory have just moved by
+// one line, up or down, through a console scroll; the presenter moves them on
+// the terminal with a scroll region and draws only the new row.
+void NotePresenterScroll(uint8_t top, uint8_t bottom, bool up);
+void PresenterBell();
+
+// Provided by the viewer's console: the cursor as a screen position.
+void ConsoleCursorOnScreen(uint8_t& column, uint8_t& row);

@@ -1,0 +1,24 @@
+// Program arguments, environment and the one way out of a program.
+#pragma once
+#include <stdint.h>
+
+#include "format/short_string.h"
+
+// Keeps argc and argv for ArgumentCount and Argument.
+void StartProcess(int argumentCount, char** arguments);
+int ArgumentCount();                 // not counting the program name
+ShortString Argument(int position);  // 1-based, cut to 255 bytes
+
+// The value of an environment variable, the name compared without regard to case.
+bool GetEnvironment(const char* name, ShortString& value);
+
+// Puts the terminal back (modes, cursor, colours, main screen) and ends the
+// process. With a non-zero code the text left on screen is written again
+// after the terminal has been restored, so that a message stays readable.
+[[noreturn]] void ExitProgram(int code);
+
+// Run by ExitProgram and by the signal handlers before the process ends, with
+// the exit code; each program's terminal layer registers its own restore.
+// It must be safe to run from a signal handler.
+using ExitHook = void (*)(int code);
+void SetExitHook(ExitHook hook);

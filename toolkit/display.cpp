@@ -1,0 +1,58 @@
+#include "toolkit/display.h"
+
+#include "platform/bios_video.h"
+#include "platform/video_memory.h"
+
+static DisplayFacts Facts;
+
+const DisplayFacts& Display() { return Facts; }
+
+static bool AnyProbeAnswers(bool stopAtFirst) {
+    bool answered = BiosAnswersStateBufferQuery();
+    if (answered && stopAtFirst) return true;
+    answered = BiosAnswersAddressingControl() || answered;
+    if (answered && stopAtFirst) return true;
+    return BiosAnswersEgaInformation() || answered;
+}
+
+bool HasEgaOrVga() { return AnyProbeAnswers(true); }
+
+void DetectDisplay() {
+    if (BiosVideoMode() == 7) {
+        Facts.VideoSegment = MonoSegment;
+        Facts.SnowCheck = false;
+    } else {
+        Facts.VideoSegment = ColourSegment;
+        Facts.SnowCheck = !HasEgaOrVga();
+    }
+}
+
+void ProbeConverterDisplay() {
+    Facts.MonoDisplay = BiosVideoMode() == 7;
+    bool egaOrVga = AnyProbeAnswers(false);
+    Facts.SnowCheck = !Facts.MonoDisplay && !egaOrVga;
+}
+
+bool IsColourDisplay() { return Facts.VideoSegment == ColourSegment; }
+
+uint8_t DisplayKindNow() {
+    if (!IsColourDisplay()) return 1;
+    return HasEgaOrVga() ? 3 : 2;
+}
+
+// A terminal shows no snow, so the retrace wait has no counterpart here.
+void WriteAt(uint8_t column, uint8_t row, TextAttr attr, const ShortString& text) {
+    if (text.Length() == 0) return;
+    uint8_t* cell = VideoMemory() + CellOffset(column, row);
+    for (unsigned i = 1; i <= text.Length(); ++i, cell += 2) {
+        cell[0] = text[i];
+        cell[1] = attr;
+    }
+}
+
+ShortString FillString(uint8_t fill, uint8_t count) {
+    ShortString result;
+    result.Data[0] = count;
+    for (unsigned i = 1; i <= count; ++i) result.Data[i] = fill;
+    return result;
+}

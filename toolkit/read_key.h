@@ -1,0 +1,23 @@
+// Reads one key as the BIOS gives it: a character, or an extended key's scan code.
+#pragma once
+#include <stdint.h>
+
+struct BiosKey {
+    uint8_t Code = 0;       // the character, or the scan code of an extended key
+    bool Extended = false;  // the key arrived as 0 followed by its scan code
+};
+
+// Waits for a key; the wait blocks, so the processor is given away meanwhile.
+BiosKey ReadKeyExt();
+
+// Waits for a key, then reads and drops every key that is waiting, both
+// bytes of an extended key and keys typed ahead included.
+void WaitForKeyAndDrain();
+
+// Scan codes of the extended keys both programs use.
+constexpr uint8_t ScanF1 = 59, ScanHome = 71, ScanUp = 72, ScanPgUp = 73, ScanLeft = 75;
+constexpr uint8_t ScanRight = 77, ScanEnd = 79, ScanDown = 80, ScanPgDn = 81, ScanIns = 82;
+constexpr uint8_t ScanDel = 83, ScanShiftF3 = 86, ScanShiftF5 = 88, ScanShiftF6 = 89;
+constexpr uint8_t ScanShiftF7 = 90, ScanAltF1 = 104, ScanAltF2 = 105, ScanCtrlF10 = 103;
+constexpr uint8_t ScanAltF8 = 111, ScanAltF9 = 112, ScanAltF10 = 113, ScanCtrlPgDn = 118;
+constexpr uint8_t ScanAlt1 = 120, ScanAlt9 = 128, ScanAlt0 = 129, ScanCtrlPgUp = 132;

@@ -1,0 +1,3 @@
+// PENDING: replaced by the help work.
+#include "viewer/help.h"
+void ShowHelp(ViewerState&) {}

@@ -1,0 +1,3 @@
+// PENDING: replaced by the printing work.
+#include "viewer/print_document.h"
+void PrintDocument(ViewerState&) {}
