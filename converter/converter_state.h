@@ -1,0 +1,43 @@
+// The converter's one state record: the dialogue's settings and the run state.
+#pragma once
+#include <stdint.h>
+
+#include "format/short_string.h"
+#include "format/text_attr.h"
+#include "platform/files.h"
+
+// The colour set as the converter keeps it: five colour numbers.
+struct ColourNumbers {
+    uint8_t TitleForeground = 0, TitleBackground = 7;
+    uint8_t MainForeground = 7, MainBackground = 0;
+    uint8_t HighlightForeground = 14;
+};
+
+// The answers of the dialogue and the command line, the same for every file of a run.
+struct ConversionSettings {
+    ColourNumbers Colours;
+    bool Compress = false;
+    ShortString Compressor;            // full path of the program followed by a space, at most 90 bytes
+    ShortString CompressorParameters;  // the typed parameters and a space, or empty; at most 80 bytes
+    uint8_t Indent = 0;                // 0 to 79
+    bool TestRun = false;
+};
+
+constexpr uint8_t PatternLimit = 80, SourcePathLimit = 80, CompressorLimit = 90, ParametersLimit = 80;
+constexpr uint32_t TemplateBufferSize = 20000;
+constexpr uint32_t TextBufferSize = 65535;
+
+struct ConverterState {
+    ConversionSettings Settings;
+    ShortString Pattern;          // the first argument, cut to 80 bytes and upper-cased
+    ShortString DirectoryPrefix;  // the pattern up to its last ':', '\' or '/'
+    DirectorySearch Search;       // its Name is the matched file name
+    ShortString SourcePath;       // DirectoryPrefix + matched name
+    TextAttr SavedAttr = 0x07;
+    bool InsertMode = true;       // the line editor's mode, for the whole run
+
+    // Per-file working memory, obtained at the start of a file and released at its end.
+    uint8_t* TemplateBuffer = nullptr;  // TemplateBufferSize bytes
+    uint8_t* TextBuffer = nullptr;      // TextBufferSize bytes; DocumentText byte p is TextBuffer[p - 1]
+    uint16_t TextLength = 0;            // n, the DocumentText length
+};

@@ -1,0 +1,88 @@
+// Plain file services: open, create, block reads and writes, seek, delete.
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+#include "platform/path_text.h"
+
+bool OpenFile(const ShortString& name, FileAccess access, FileHandle& file) {
+    PathText path(name);
+    int flags = access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
+    file.Descriptor = open(path.Text, flags | O_CLOEXEC);
+    if (file.Descriptor < 0) return false;
+    struct stat info;
+    // DOS cannot open a directory as a file.
+    if (fstat(file.Descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+        CloseFile(file);
+        return false;
+    }
+    return true;
+}
+
+bool CreateFile(const ShortString& name, FileHandle& file) {
+    PathText path(name);
+    file.Descriptor = open(path.Text, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return file.Descriptor >= 0;
+}
+
+bool OpenOwnExecutable(FileHandle& file) {
+    file.Descriptor = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    return file.Descriptor >= 0;
+}
+
+int32_t ReadBlock(FileHandle file, void* buffer, uint32_t count) {
+    uint32_t done = 0;
+    while (done < count) {
+        ssize_t got = read(file.Descriptor, static_cast<uint8_t*>(buffer) + done, count - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<uint32_t>(got);
+    }
+    return static_cast<int32_t>(done);
+}
+
+int32_t WriteBlock(FileHandle file, const void* buffer, uint32_t count) {
+    uint32_t done = 0;
+    while (done < count) {
+        ssize_t put = write(file.Descriptor, static_cast<const uint8_t*>(buffer) + done, count - done);
+        if (put < 0 && errno == EINTR) continue;
+        // A short count (a full disk, a file size limit) is reported as it is.
+        if (put <= 0) return done > 0 ? static_cast<int32_t>(done) : -1;
+        done += static_cast<uint32_t>(put);
+    }
+    return static_cast<int32_t>(done);
+}
+
+bool SeekFile(FileHandle file, uint32_t position) {
+    return lseek(file.Descriptor, static_cast<off_t>(position), SEEK_SET) == static_cast<off_t>(position);
+}
+
+int64_t FilePosition(FileHandle file) { return lseek(file.Descriptor, 0, SEEK_CUR); }
+
+int64_t FileSize(FileHandle file) {
+    struct stat info;
+    return fstat(file.Descriptor, &info) == 0 ? info.st_size : -1;
+}
+
+bool CloseFile(FileHandle& file) {
+    if (file.Descriptor < 0) return false;
+    int result = close(file.Descriptor);
+    file.Descriptor = -1;
+    return result == 0;
+}
+
+bool DeleteFile(const ShortString& name) {
+    PathText path(name);
+    return unlink(path.Text) == 0;
+}
+
+bool MakeExecutable(const ShortString& name) {
+    PathText path(name);
+    mode_t mask = umask(0);
+    umask(mask);
+    return chmod(path.Text, 0755 & ~mask) == 0;
+}
