@@ -1,4 +1,134 @@
-// PENDING: replaced by the find work.
 #include "viewer/find.h"
-void FindOrRepeat(ViewerState&, uint8_t) {}
-void HighlightMatch(ViewerState&, TextAttr) {}
+
+#include "format/document_text.h"
+#include "toolkit/display.h"
+#include "toolkit/viewer_line_editor.h"
+#include "viewer/page_drawing.h"
+
+constexpr TextAttr PromptAttr = MakeAttr(14, 1);
+constexpr TextAttr SearchingAttr = MakeAttr(15, 1);
+constexpr uint8_t FindFieldColumn = 7;
+constexpr uint8_t KeyRow = 25;
+// A found line goes to row 12, the middle of the page, once it is far enough down.
+constexpr uint16_t MiddleLine = 11;
+constexpr uint8_t MiddleRow = 12;
+constexpr uint16_t LastColumn = 80;
+
+static TextAttr FindAttr() { return IsColourDisplay() ? MakeAttr(10, 1) : MakeAttr(0, 7); }
+
+// One pass from the byte after start: true with last set to the match's last
+// character. Style codes are looked through; a menu marker and its digits
+// break a match and are never compared.
+static bool ScanForKey(const ViewerState& state, const ShortString& key, uint16_t start, uint16_t& last) {
+    uint8_t k = 1;
+    uint16_t j = start;
+    while (j < state.TextLength) {
+        ++j;
+        uint8_t byte = TextByte(state, j);
+        if (byte == MenuMarker) {
+            k = 1;
+            while (j < state.TextLength && IsDigit(TextByte(state, j + 1))) ++j;
+        } else if (UpperCaseByte(byte) == key[k]) {
+            if (++k > key.Length()) {
+                last = j;
+                return true;
+            }
+        } else if (!IsStyleCode(byte)) {
+            k = 1;
+        }
+    }
+    return false;
+}
+
+// The line holding position: LineIndex[line] <= position < LineIndex[line + 1].
+static uint16_t LineOfPosition(const ViewerState& state, uint16_t position) {
+    uint16_t low = 1, high = state.LineCount;
+    while (low < high) {
+        uint16_t middle = low + (high - low + 1) / 2;
+        if (state.LineIndex[middle] <= position) low = middle;
+        else high = middle - 1;
+    }
+    return low;
+}
+
+static uint8_t RowOfLine(uint16_t line) { return line >= MiddleLine ? MiddleRow : static_cast<uint8_t>(line + 1); }
+
+void FindOrRepeat(ViewerState& state, uint8_t key) {
+    if (key == 'F') {
+        WriteAt(1, KeyRow, PromptAttr, MakeShortString("Find: "));
+        state.SearchText = EditLine(FindFieldColumn, KeyRow, state.SearchText, SearchTextLimit,
+                                    state.SearchAccepted, state.InsertMode, state.MainAttr);
+        CutTo(state.SearchText, SearchTextLimit);
+        DrawStatusLine(state);
+    }
+    if (state.SearchText.Length() == 0 || state.SearchAccepted == 0) return;
+
+    ShortString searchKey = UpperCaseCopy(state.SearchText);
+    uint16_t start = key == 'F' ? state.TextStart - 1 : state.LastFound;
+    WriteAt(1, KeyRow, SearchingAttr, MakeShortString("Searching . . . "));
+    uint16_t last = 0;
+    bool found = ScanForKey(state, searchKey, start, last);
+    DrawStatusLine(state);
+    DrawPositionIndicator(state);
+    if (!found) {
+        ShowTimedMessage(state, "    NOT FOUND  ");
+        return;
+    }
+
+    state.LastFound = last;
+    uint16_t line = LineOfPosition(state, last);
+    uint16_t topLine = line >= MiddleLine ? line - (MiddleLine - 1) : 1;
+    state.BottomLine = topLine - 1;
+    state.DrawPos = state.LineIndex[topLine];
+    DrawPage(state);
+    DrawPositionIndicator(state);
+    HighlightMatch(state, FindAttr());
+}
+
+// The column DrawRow gives the byte at position, walking its line from the
+// start: tabs take eight cells; style codes, markers and a marker's digits
+// take none. Stops counting once past column 80, where nothing is drawn.
+static uint16_t DrawnColumn(const ViewerState& state, uint16_t lineStart, uint16_t position) {
+    uint16_t column = state.LeftMargin + 1;
+    bool inTarget = false;  // on a marker's digits
+    for (uint16_t p = lineStart; p < position && column <= LastColumn; ++p) {
+        uint8_t byte = TextByte(state, p);
+        if (byte == MenuMarker) {
+            inTarget = true;
+            continue;
+        }
+        if (inTarget && IsDigit(byte)) continue;
+        inTarget = false;
+        if (byte == Tab) column += TabWidth;
+        else if (!IsStyleCode(byte)) ++column;
+    }
+    return column;
+}
+
+void HighlightMatch(ViewerState& state, TextAttr attr) {
+    uint8_t length = state.SearchText.Length();
+    if (length == 0 || state.LastFound < state.TextStart) return;
+
+    // Back from the last character over length non-style bytes to the first one.
+    uint16_t first = state.LastFound;
+    for (uint8_t counted = 0;;) {
+        if (!IsStyleCode(TextByte(state, first))) ++counted;
+        if (counted == length || first == state.TextStart) break;
+        --first;
+    }
+
+    uint16_t line = LineOfPosition(state, state.LastFound);
+    uint8_t row = RowOfLine(line);
+    uint16_t column = DrawnColumn(state, state.LineIndex[line], first);
+    ShortString cell;
+    AppendByte(cell, 0);
+    for (uint16_t p = first; p <= state.LastFound; ++p) {
+        uint8_t byte = TextByte(state, p);
+        if (IsStyleCode(byte)) continue;
+        if (column <= LastColumn) {
+            cell[1] = byte;
+            WriteAt(static_cast<uint8_t>(column), row, attr, cell);
+        }
+        ++column;
+    }
+}
