@@ -10,7 +10,8 @@
 // "Valid colours" message and returns false.
 bool StartViewer(ViewerState& state, const DocumentSource& document);
 
-// One turn of the key loop for a key already read; false after Esc.
+// One turn of the key loop for a key as ReadKeyExt gives it: the code is
+// upper-cased, then dispatched. False after Esc.
 bool HandleKey(ViewerState& state, BiosKey key);
 
 // Blinking back on, the screen cleared in the start-up attribute, the cursor
