@@ -1,0 +1,161 @@
+// The printer: a device, a plain file or a spooler command in a pipe.
+#include <errno.h>
+#include <fcntl.h>
+#include <linux/lp.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/printer.h"
+
+constexpr char DefaultPrinter[] = "/dev/lp0";
+constexpr char CommandMark = '|';
+constexpr uint8_t ReadyStatus = PrinterNotBusy | PrinterSelected;
+constexpr uint8_t NotReadyStatus = PrinterIoError;
+// The port's status register has acknowledge and error active low, where the
+// BIOS reports them active high; its low three bits are not status.
+constexpr uint8_t RegisterInvertedBits = PrinterAcknowledge | PrinterIoError;
+constexpr uint8_t RegisterStatusBits = 0xF8;
+constexpr size_t PathLimit = 4096;
+
+static const char* PrinterName() {
+    const char* name = getenv("CORVANE_PRINTER");
+    return name != nullptr && name[0] != '\0' ? name : DefaultPrinter;
+}
+
+static bool IsExecutableFile(const char* path) {
+    struct stat info;
+    return stat(path, &info) == 0 && S_ISREG(info.st_mode) && access(path, X_OK) == 0;
+}
+
+// The command's first word, as a path when it holds a '/', else along PATH.
+static bool ProgramFound(const char* command) {
+    command += strspn(command, " \t");
+    size_t length = strcspn(command, " \t");
+    if (length == 0 || length >= PathLimit) return false;
+    char program[PathLimit];
+    memcpy(program, command, length);
+    program[length] = '\0';
+    if (memchr(program, '/', length) != nullptr) return IsExecutableFile(program);
+
+    const char* entry = getenv("PATH");
+    if (entry == nullptr) entry = "/usr/bin:/bin";
+    for (;;) {
+        int directoryLength = static_cast<int>(strcspn(entry, ":"));
+        char candidate[PathLimit * 2];
+        // An empty entry is the current directory.
+        int written = directoryLength == 0
+                          ? snprintf(candidate, sizeof candidate, "./%s", program)
+                          : snprintf(candidate, sizeof candidate, "%.*s/%s", directoryLength, entry, program);
+        if (written > 0 && static_cast<size_t>(written) < sizeof candidate && IsExecutableFile(candidate))
+            return true;
+        if (entry[directoryLength] == '\0') return false;
+        entry += directoryLength + 1;
+    }
+}
+
+static uint8_t DeviceStatus(const char* path) {
+    int device = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (device < 0) return NotReadyStatus;
+    int status = 0;
+    bool answered = ioctl(device, LPGETSTATUS, &status) == 0;
+    close(device);
+    if (!answered) return NotReadyStatus;
+    return static_cast<uint8_t>((status ^ RegisterInvertedBits) & RegisterStatusBits);
+}
+
+uint8_t PrinterStatus() {
+    const char* name = PrinterName();
+    if (name[0] == CommandMark) return ProgramFound(name + 1) ? ReadyStatus : NotReadyStatus;
+    struct stat info;
+    if (stat(name, &info) != 0) return NotReadyStatus;
+    if (S_ISCHR(info.st_mode)) return DeviceStatus(name);
+    if (!S_ISREG(info.st_mode)) return NotReadyStatus;
+    int file = open(name, O_WRONLY | O_CLOEXEC);
+    if (file < 0) return NotReadyStatus;
+    close(file);
+    return ReadyStatus;
+}
+
+// The command runs with the signal dispositions and mask a program expects
+// (the viewer ignores SIGPIPE, which an exec would pass on), its standard
+// input the pipe, and no terminal at all.
+static bool StartCommand(PrinterOutput& printer, const char* command) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return false;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigfillset(&signals);
+    sigdelset(&signals, SIGKILL);
+    sigdelset(&signals, SIGSTOP);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
+
+    char shell[] = "/bin/sh", option[] = "-c";
+    char* arguments[] = {shell, option, const_cast<char*>(command), nullptr};
+    pid_t child = -1;
+    int failure = posix_spawn(&child, shell, &actions, &attributes, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(ends[0]);
+    if (failure != 0) {
+        close(ends[1]);
+        return false;
+    }
+    printer.Descriptor = ends[1];
+    printer.Child = child;
+    return true;
+}
+
+bool OpenPrinter(PrinterOutput& printer) {
+    printer = PrinterOutput{};
+    const char* name = PrinterName();
+    if (name[0] == CommandMark) return StartCommand(printer, name + 1);
+    printer.Descriptor = open(name, O_WRONLY | O_APPEND | O_CLOEXEC);
+    return printer.Descriptor >= 0;
+}
+
+bool WritePrinter(PrinterOutput& printer, const void* bytes, uint32_t count) {
+    if (printer.Broken || printer.Descriptor < 0) return false;
+    uint32_t done = 0;
+    while (done < count) {
+        ssize_t put = write(printer.Descriptor, static_cast<const uint8_t*>(bytes) + done, count - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0 && errno == EPIPE) printer.Broken = true;
+        if (put <= 0) return false;
+        done += static_cast<uint32_t>(put);
+    }
+    return true;
+}
+
+bool ClosePrinter(PrinterOutput& printer) {
+    if (printer.Descriptor >= 0) close(printer.Descriptor);
+    printer.Descriptor = -1;
+    bool taken = !printer.Broken;
+    if (printer.Child > 0) {
+        int status = 0;
+        pid_t ended;
+        do ended = waitpid(printer.Child, &status, 0);
+        while (ended < 0 && errno == EINTR);
+        // Without the child's status (SIGCHLD ignored) only a broken pipe tells.
+        if (ended == printer.Child) taken = taken && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        printer.Child = -1;
+    }
+    return taken;
+}

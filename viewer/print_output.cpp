@@ -1,0 +1,75 @@
+// The output loop of a print job: page headers and breaks, the pause
+// question, Esc, menu entries left out, and the closing line ends.
+#include "format/document_text.h"
+#include "platform/keyboard.h"
+#include "toolkit/read_key.h"
+#include "viewer/ask_yes_no.h"
+#include "viewer/page_drawing.h"
+#include "viewer/print_job.h"
+
+constexpr uint8_t PageHeaderLines = 12;  // the header's six lines and six at the page's foot
+// With the default 66 lines this brings the paper to the next page's top.
+constexpr uint16_t ClosingLines = 60;
+
+enum class SendEnd : uint8_t { Done, Stopped, Lost };
+
+// Reads a waiting key; true for Esc. Other keys are dropped.
+static bool EscWaiting() {
+    if (!KeyPressed()) return false;
+    BiosKey key = ReadKeyExt();
+    return key.Code == EscKey && !key.Extended;
+}
+
+static SendEnd SendRange(ViewerState& state, PrintJob& job) {
+    PrintStream& stream = job.Stream;
+    uint16_t page = 1, bodyLines = 0;
+    bool midLine = false;
+    if (!stream.ToFile) PrintPageHeader(stream, page);
+
+    // 32 bits, so that a range that ends at the last position stops.
+    uint32_t last = job.Last;
+    for (uint32_t i = job.First; i <= last; ++i) {
+        if (EscWaiting()) {
+            DrawStatusLine(state);
+            return SendEnd::Stopped;
+        }
+        // A full page, and the next byte starts a new line.
+        if (bodyLines == state.PageLength - PageHeaderLines && !midLine) {
+            if (!stream.ToFile) WriteStreamBytes(stream, &FormFeed, 1);
+            ++page;
+            if (job.Pause) {
+                if (!AskYesNo(state, "Continue with next page")) return SendEnd::Stopped;
+                ShowPrintStatus(PrintingText);
+            }
+            if (!stream.ToFile) PrintPageHeader(stream, page);
+            bodyLines = 0;
+        }
+        // A menu entry's marker and target digits are left out; style codes
+        // between them still count.
+        if (TextByte(state, static_cast<uint16_t>(i)) == MenuMarker) {
+            ++i;
+            for (; i <= last && IsStyleCode(TextByte(state, static_cast<uint16_t>(i))); ++i)
+                WriteDocumentByte(stream, TextByte(state, static_cast<uint16_t>(i)));
+            while (i <= last && IsDigit(TextByte(state, static_cast<uint16_t>(i)))) ++i;
+            if (i > last) break;
+        }
+        uint8_t byte = TextByte(state, static_cast<uint16_t>(i));
+        WriteDocumentByte(stream, byte);
+        if (OutputLost(stream)) return SendEnd::Lost;
+        midLine = byte != LineEnd;
+        if (byte == LineEnd) ++bodyLines;
+    }
+    if (OutputLost(stream)) return SendEnd::Lost;
+    if (!stream.ToFile)
+        for (; bodyLines < ClosingLines; ++bodyLines) WriteLineEnd(stream);
+    return SendEnd::Done;
+}
+
+void SendDocument(ViewerState& state, PrintJob& job) {
+    SendEnd end = SendRange(state, job);
+    bool kept = CloseStream(job.Stream);
+    // After Esc or N the reader knows the output is cut short.
+    if (end == SendEnd::Stopped) return;
+    if (end == SendEnd::Lost || !kept)
+        ReportPrintFault(state, job.Stream.ToFile ? OutOfDiskSpaceText : PrinterNotReadyText);
+}
