@@ -17,3 +17,17 @@ void PresenterBell();
 
 // Provided by the viewer's console: the cursor as a screen position.
 void ConsoleCursorOnScreen(uint8_t& column, uint8_t& row);
+
+// The kind of terminal the presenter writes for.
+struct TerminalKind {
+    const char* Term = nullptr;        // TERM
+    const char* ColourTerm = nullptr;  // COLORTERM
+    bool InsideTmux = false;           // TMUX is set
+    uint16_t Columns = 80, Rows = 25;
+};
+
+// For tests: presents on descriptor as on such a terminal, without touching
+// terminal modes or signal handlers. The first sync repaints everything.
+void StartPresenterOn(int descriptor, const TerminalKind& kind);
+// For tests: stops presenting; nothing is restored.
+void StopPresenter();

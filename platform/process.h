@@ -22,3 +22,5 @@ bool GetEnvironment(const char* name, ShortString& value);
 // It must be safe to run from a signal handler.
 using ExitHook = void (*)(int code);
 void SetExitHook(ExitHook hook);
+// Runs the registered hook, if any (the signal handlers end this way).
+void RunExitHook(int code);

@@ -1,0 +1,44 @@
+// Every escape sequence the platform sends to a terminal, named once.
+#pragma once
+#include <stdint.h>
+
+// Whole sequences.
+constexpr char AlternateScreenOn[] = "\x1b[?1049h";
+constexpr char AlternateScreenOff[] = "\x1b[?1049l";
+// With autowrap off a character in the last column never scrolls the screen.
+constexpr char AutowrapOff[] = "\x1b[?7l";
+constexpr char AutowrapOn[] = "\x1b[?7h";
+constexpr char BracketedPasteOn[] = "\x1b[?2004h";
+constexpr char BracketedPasteOff[] = "\x1b[?2004l";
+constexpr char CursorShow[] = "\x1b[?25h";
+constexpr char CursorHide[] = "\x1b[?25l";
+constexpr char AttributesReset[] = "\x1b[0m";
+constexpr char ScreenErase[] = "\x1b[2J";
+// Margins back to the whole screen; the cursor goes to the top left.
+constexpr char ScrollRegionReset[] = "\x1b[r";
+// At the bottom margin Index scrolls the region up; at the top margin
+// Reverse Index scrolls it down.
+constexpr char LineIndex[] = "\x1b" "D";
+constexpr char LineReverseIndex[] = "\x1b" "M";
+constexpr char BellSignal[] = "\a";
+
+// Sequences with parameters: CSI, the numbers separated by ';', the final byte.
+constexpr char ControlSequenceIntroducer[] = "\x1b[";
+constexpr char ParameterSeparator = ';';
+constexpr char CursorPositionFinal = 'H';     // CUP row;column
+constexpr char CursorForwardFinal = 'C';      // CUF count
+constexpr char EraseCharactersFinal = 'X';    // ECH count, in the current background
+constexpr char ScrollRegionFinal = 'r';       // DECSTBM top;bottom
+constexpr char GraphicRenditionFinal = 'm';   // SGR parameters
+
+// SGR parameters.
+constexpr uint8_t SgrReset = 0;
+constexpr uint8_t SgrBlink = 5;
+constexpr uint8_t SgrBlinkOff = 25;
+constexpr uint8_t SgrForeground = 30;          // + ANSI colour 0-7
+constexpr uint8_t SgrBackground = 40;
+constexpr uint8_t SgrBrightForeground = 90;
+constexpr uint8_t SgrBrightBackground = 100;
+constexpr uint8_t SgrExtendedForeground = 38;  // followed by 2;red;green;blue
+constexpr uint8_t SgrExtendedBackground = 48;
+constexpr uint8_t SgrRgbSelector = 2;

@@ -1,0 +1,112 @@
+// The BIOS keyboard over the key descriptor: bytes are read as they come,
+// through poll, and decoded into keys; the wait for a key blocks.
+#include <errno.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "platform/console.h"
+#include "platform/key_decoder.h"
+#include "platform/keyboard.h"
+
+constexpr uint8_t EscKey = 27;
+
+struct KeyInput {
+    int Descriptor = STDIN_FILENO;
+    KeyDecoder Decoder;
+    uint8_t Bytes[64];       // read, not yet decoded
+    uint32_t ByteCount = 0;
+    bool Closed = false;     // the descriptor has reported its end
+    bool Ended = false;      // every key before the end has been read
+    bool HasWaitingKey = false;
+    BiosKey WaitingKey;      // decoded by KeyPressed, not yet read
+    bool HasPendingScan = false;
+    uint8_t PendingScan = 0; // the second byte of an extended key
+};
+
+static KeyInput Input;
+
+void SetKeyInputDescriptor(int descriptor) { Input = KeyInput{}; Input.Descriptor = descriptor; }
+
+bool InputEnded() { return Input.Ended; }
+
+enum class FillResult : uint8_t { Read, TimedOut, Interrupted };
+
+// Waits up to timeout milliseconds (-1: without limit) and reads what is there.
+static FillResult FillBytes(int timeout) {
+    pollfd wanted = {Input.Descriptor, POLLIN, 0};
+    int ready = poll(&wanted, 1, timeout);
+    if (ready < 0 && errno == EINTR) return FillResult::Interrupted;
+    if (ready == 0) return FillResult::TimedOut;
+    ssize_t got = ready < 0 ? -1 : read(Input.Descriptor, Input.Bytes + Input.ByteCount,
+                                        sizeof(Input.Bytes) - Input.ByteCount);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return FillResult::Interrupted;
+    // End of a pipe or file, a terminal hung up (EIO), or a descriptor that cannot be read.
+    if (got <= 0) Input.Closed = true;
+    else Input.ByteCount += static_cast<uint32_t>(got);
+    return FillResult::Read;
+}
+
+// Decodes the first key of the bytes read, dropping what means nothing.
+static bool DecodeBytes(bool atEnd, BiosKey& key) {
+    while (Input.ByteCount > 0) {
+        uint32_t consumed = 0;
+        DecodeResult result = DecodeKey(Input.Decoder, Input.Bytes, Input.ByteCount, atEnd, key, consumed);
+        if (result == DecodeResult::NeedMore) return false;
+        Input.ByteCount -= consumed;
+        for (uint32_t i = 0; i < Input.ByteCount; ++i) Input.Bytes[i] = Input.Bytes[i + consumed];
+        if (result == DecodeResult::Key) return true;
+    }
+    return false;
+}
+
+// The next key. Without mayBlock it returns false when no key has arrived;
+// with it, false only at the end of the input.
+static bool NextKey(bool mayBlock, BiosKey& key) {
+    bool timedOut = false;
+    for (;;) {
+        if (DecodeBytes(Input.Closed || timedOut, key)) return true;
+        if (Input.Closed) return false;
+        timedOut = false;
+        int timeout = 0;
+        if (Input.ByteCount > 0) {
+            // The start of a sequence: the rest comes at once, or the ESC was a key of its own.
+            timeout = LoneEscapeMilliseconds;
+        } else if (mayBlock) {
+            // Nothing waits: the screen is brought up to date, then the wait gives the processor away.
+            ConsoleSyncBeforeWait();
+            timeout = -1;
+        }
+        FillResult result = FillBytes(timeout);
+        if (result == FillResult::TimedOut) {
+            if (Input.ByteCount == 0) return false;
+            timedOut = true;
+        }
+        // An interrupted wait (a resize, a continue after a stop) goes round
+        // again, so the sync above repaints before the wait goes on.
+    }
+}
+
+bool KeyPressed() {
+    if (Input.HasPendingScan || Input.HasWaitingKey) return true;
+    Input.HasWaitingKey = NextKey(false, Input.WaitingKey);
+    return Input.HasWaitingKey;
+}
+
+uint8_t ReadKey() {
+    if (Input.HasPendingScan) {
+        Input.HasPendingScan = false;
+        return Input.PendingScan;
+    }
+    BiosKey key;
+    if (Input.HasWaitingKey) {
+        key = Input.WaitingKey;
+        Input.HasWaitingKey = false;
+    } else if (!NextKey(true, key)) {
+        Input.Ended = true;
+        return EscKey;
+    }
+    if (!key.Extended) return key.Code;
+    Input.HasPendingScan = true;
+    Input.PendingScan = key.Code;
+    return 0;
+}

@@ -1,0 +1,185 @@
+// The presenter's life: taking the terminal, the syncs, handing the terminal
+// back for a stop or a child, and putting it back at exit.
+#include "platform/presenter.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "platform/bios_video.h"
+#include "platform/cp437.h"
+#include "platform/escape_sequences.h"
+#include "platform/presenter_state.h"
+#include "platform/process.h"
+#include "platform/signals.h"
+#include "platform/terminal_mode.h"
+
+constexpr uint8_t NoticeAttr = 0x70;
+constexpr char SmallTerminalNotice[] = "The terminal is smaller than 80 x 25: enlarge it to see the whole screen";
+
+PresenterState Presenter;
+OutputBuffer PresenterOutput;
+
+// Room for a full repaint of the most colourful screen in one write.
+static uint8_t OutputBytes[128 * 1024];
+// Built before they can be needed, so that a signal handler only writes them.
+static char EnterText[64];
+static char RestoreText[96];
+static volatile sig_atomic_t RepaintRequested = 0;
+
+static void Compose(char* text, size_t size, const char* const* parts, size_t count) {
+    text[0] = '\0';
+    for (size_t i = 0; i < count; ++i) strncat(text, parts[i], size - strlen(text) - 1);
+}
+
+static void WriteText(const char* text) {
+    WriteFully(Presenter.Descriptor, reinterpret_cast<const uint8_t*>(text), static_cast<uint32_t>(strlen(text)));
+}
+
+static bool StartsWith(const char* text, const char* prefix) {
+    return text != nullptr && strncmp(text, prefix, strlen(prefix)) == 0;
+}
+
+void StartPresenterOn(int descriptor, const TerminalKind& kind) {
+    Presenter = PresenterState{};
+    Presenter.Descriptor = descriptor;
+    Presenter.Columns = kind.Columns;
+    Presenter.Rows = kind.Rows;
+    const char* colourTerm = kind.ColourTerm;
+    Presenter.TrueColour = colourTerm != nullptr && (strcmp(colourTerm, "truecolor") == 0 || strcmp(colourTerm, "24bit") == 0);
+    // screen and tmux erase in the default background, whatever the current one.
+    Presenter.BackgroundErase = !kind.InsideTmux && !StartsWith(kind.Term, "screen") && !StartsWith(kind.Term, "tmux");
+    PresenterOutput = OutputBuffer{OutputBytes, sizeof(OutputBytes), 0};
+    const char* enter[] = {AlternateScreenOn, AutowrapOff, BracketedPasteOn};
+    Compose(EnterText, sizeof(EnterText), enter, sizeof(enter) / sizeof(enter[0]));
+    const char* restore[] = {ScrollRegionReset, AttributesReset, CursorShow, AutowrapOn, BracketedPasteOff,
+                             AlternateScreenOff};
+    Compose(RestoreText, sizeof(RestoreText), restore, sizeof(restore) / sizeof(restore[0]));
+    RepaintRequested = 0;
+    Presenter.Active = true;
+}
+
+void StopPresenter() { Presenter.Active = false; }
+
+static void ReadTerminalSize() {
+    winsize size = {};
+    if (ioctl(Presenter.Descriptor, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return;
+    Presenter.Columns = size.ws_col;
+    Presenter.Rows = size.ws_row;
+}
+
+// Safe in a signal handler: only precomputed text is written.
+static void HandScreenBack() {
+    if (Presenter.Active) WriteText(RestoreText);
+}
+
+static void TakeScreenAgain() {
+    if (!Presenter.Active) return;
+    WriteText(EnterText);
+    RepaintRequested = 1;
+}
+
+// The text rows left in video memory, for after the screen has been handed
+// back: a message written just before a failing exit stays readable.
+static void WriteScreenText() {
+    uint8_t line[ScreenColumns * 4 + 1];
+    for (uint8_t row = 0; row < ScreenRows; ++row) {
+        const uint8_t* cells = VideoMemory() + row * ScreenColumns * 2;
+        uint8_t length = ScreenColumns;
+        while (length > 0 && (cells[(length - 1) * 2] == ' ' || cells[(length - 1) * 2] == 0)) --length;
+        if (length == 0) continue;
+        uint32_t count = 0;
+        for (uint8_t column = 0; column < length; ++column) count += Cp437Utf8(cells[column * 2], line + count);
+        line[count++] = '\n';
+        WriteFully(STDOUT_FILENO, line, count);
+    }
+}
+
+static void EndPresenting(int code) {
+    bool inSignalHandler = EndingSignalArrived();
+    if (Presenter.Active) {
+        if (!inSignalHandler) SyncPresenter();
+        HandScreenBack();
+        Presenter.Active = false;
+        RestoreTerminalModes();
+    }
+    if (code != 0 && !inSignalHandler) WriteScreenText();
+}
+
+void StartPresenter() {
+    SetExitHook(EndPresenting);
+    if (!isatty(STDOUT_FILENO)) return;
+    TerminalKind kind;
+    kind.Term = getenv("TERM");
+    kind.ColourTerm = getenv("COLORTERM");
+    kind.InsideTmux = getenv("TMUX") != nullptr;
+    StartPresenterOn(STDOUT_FILENO, kind);
+    ReadTerminalSize();
+    TakeTerminal();
+    SetTerminalScreenHooks(HandScreenBack, TakeScreenAgain);
+    StartSignalHandling();
+    WriteText(EnterText);
+}
+
+static void BeginFullRepaint() {
+    // Cleared in the terminal's own colours: only the part beyond 80 x 25 keeps them.
+    AppendOutput(PresenterOutput, AttributesReset);
+    AppendOutput(PresenterOutput, ScreenErase);
+    Presenter.PenKnown = false;
+    Presenter.CursorStateKnown = false;
+    Presenter.CursorRow = Presenter.CursorColumn = 0;
+    Presenter.ScrollCount = 0;
+    for (bool& known : Presenter.RowKnown) known = false;
+    if (!TerminalFitsScreen()) PaintTerminalText(Presenter.Rows, SmallTerminalNotice, NoticeAttr);
+    Presenter.FullRepaint = false;
+}
+
+static void PlaceCursor() {
+    uint8_t column = 1, row = 1;
+    ConsoleCursorOnScreen(column, row);
+    bool visible = CursorVisible() && column <= VisibleColumns() && row <= VisibleRows();
+    if (visible) MovePresenterCursor(row, column);
+    if (!Presenter.CursorStateKnown || Presenter.CursorShown != visible)
+        AppendOutput(PresenterOutput, visible ? CursorShow : CursorHide);
+    Presenter.CursorStateKnown = true;
+    Presenter.CursorShown = visible;
+}
+
+void SyncPresenter() {
+    if (!Presenter.Active) return;
+    if (TakeResizeNotice()) {
+        ReadTerminalSize();
+        Presenter.FullRepaint = true;
+    }
+    if (RepaintRequested != 0) {
+        RepaintRequested = 0;
+        Presenter.FullRepaint = true;
+    }
+    bool blinking = BlinkEnabled();
+    if (blinking != Presenter.ShownBlinking) {
+        // Every cell with bit 7 changes its look.
+        Presenter.ShownBlinking = blinking;
+        for (bool& known : Presenter.RowKnown) known = false;
+    }
+    PresenterOutput.Length = 0;
+    if (Presenter.FullRepaint) BeginFullRepaint();
+    else ApplyPendingScrolls();
+    for (uint8_t row = 1; row <= VisibleRows(); ++row) PaintRowChanges(row);
+    PlaceCursor();
+    if (Presenter.BellPending) AppendOutput(PresenterOutput, BellSignal);
+    Presenter.BellPending = false;
+    FlushPresenterOutput();
+}
+
+void NotePresenterScroll(uint8_t top, uint8_t bottom, bool up) {
+    if (!Presenter.Active || Presenter.FullRepaint) return;
+    // Past the limit the diff alone brings the rows up to date.
+    if (Presenter.ScrollCount == PendingScrollLimit) return;
+    Presenter.Scrolls[Presenter.ScrollCount++] = PendingScroll{top, bottom, up};
+}
+
+void PresenterBell() {
+    if (Presenter.Active) Presenter.BellPending = true;
+}

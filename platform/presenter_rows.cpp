@@ -1,0 +1,156 @@
+// Painting the changed cells, moving scrolled rows, placing the terminal's cursor.
+#include <string.h>
+
+#include "platform/bios_video.h"
+#include "platform/cp437.h"
+#include "platform/escape_sequences.h"
+#include "platform/presenter_state.h"
+
+// The most bytes one cell can take: a full colour change and its glyph.
+constexpr uint32_t CellRoom = 64;
+// A run of blank cells at least this long is erased, not written, where the
+// terminal erases in the current background.
+constexpr uint8_t ErasedBlankRun = 8;
+// Unchanged cells between two changes are written again when there are at
+// most this many; a longer gap is jumped with a cursor move.
+constexpr uint8_t RewrittenGap = 4;
+
+bool TerminalFitsScreen() { return Presenter.Columns >= ScreenColumns && Presenter.Rows >= ScreenRows; }
+
+uint8_t VisibleColumns() {
+    return Presenter.Columns < ScreenColumns ? static_cast<uint8_t>(Presenter.Columns) : ScreenColumns;
+}
+
+uint8_t VisibleRows() {
+    if (TerminalFitsScreen()) return ScreenRows;
+    uint16_t rows = Presenter.Rows > 0 ? Presenter.Rows - 1 : 0;
+    return rows < ScreenRows ? static_cast<uint8_t>(rows) : ScreenRows;
+}
+
+void FlushPresenterOutput() {
+    if (PresenterOutput.Length > 0 && !WriteFully(Presenter.Descriptor, PresenterOutput.Bytes, PresenterOutput.Length))
+        Presenter.Active = false;  // the terminal has gone; nothing more can be shown
+    PresenterOutput.Length = 0;
+}
+
+void MovePresenterCursor(uint16_t row, uint16_t column) {
+    if (Presenter.CursorRow == row && Presenter.CursorColumn != 0) {
+        if (Presenter.CursorColumn == column) return;
+        if (Presenter.CursorColumn < column) {
+            uint32_t count = column - Presenter.CursorColumn;
+            AppendControlSequence(PresenterOutput, &count, 1, CursorForwardFinal);
+            Presenter.CursorColumn = column;
+            return;
+        }
+    }
+    uint32_t position[2] = {row, column};
+    AppendControlSequence(PresenterOutput, position, 2, CursorPositionFinal);
+    Presenter.CursorRow = row;
+    Presenter.CursorColumn = column;
+}
+
+static void SetPen(uint8_t attr) {
+    TerminalPen pen = PenForAttr(attr, Presenter.ShownBlinking);
+    if (Presenter.PenKnown && SamePen(pen, Presenter.Pen)) return;
+    AppendPenChange(PresenterOutput, Presenter.PenKnown ? &Presenter.Pen : nullptr, pen, Presenter.TrueColour);
+    Presenter.Pen = pen;
+    Presenter.PenKnown = true;
+}
+
+// The cursor has moved one cell right; at the terminal's last column it
+// stays (autowrap is off), so its place is no longer known for sure.
+static void AdvanceCursor() {
+    if (Presenter.CursorColumn == 0) return;
+    if (Presenter.CursorColumn >= Presenter.Columns) Presenter.CursorColumn = 0;
+    else ++Presenter.CursorColumn;
+}
+
+static void WriteCell(uint8_t character, uint8_t attr) {
+    if (OutputRoom(PresenterOutput) < CellRoom) FlushPresenterOutput();
+    SetPen(attr);
+    uint8_t glyph[4];
+    AppendOutputBytes(PresenterOutput, glyph, Cp437Utf8(character, glyph));
+    AdvanceCursor();
+}
+
+void PaintTerminalText(uint16_t row, const char* text, uint8_t attr) {
+    MovePresenterCursor(row, 1);
+    for (uint16_t column = 1; *text != '\0' && column <= Presenter.Columns; ++column, ++text)
+        WriteCell(static_cast<uint8_t>(*text), attr);
+}
+
+static void ScrollTerminalRows(const PendingScroll& scroll) {
+    uint32_t margins[2] = {scroll.Top, scroll.Bottom};
+    AppendControlSequence(PresenterOutput, margins, 2, ScrollRegionFinal);
+    Presenter.CursorColumn = 0;
+    MovePresenterCursor(scroll.Up ? scroll.Bottom : scroll.Top, 1);
+    AppendOutput(PresenterOutput, scroll.Up ? LineIndex : LineReverseIndex);
+    AppendOutput(PresenterOutput, ScrollRegionReset);
+    Presenter.CursorRow = Presenter.CursorColumn = 1;
+
+    uint8_t* shown = Presenter.Shown;
+    constexpr uint16_t RowBytes = ScreenColumns * 2;
+    uint8_t first = scroll.Up ? scroll.Top : scroll.Top + 1;  // first row that receives another
+    uint8_t moved = scroll.Bottom - scroll.Top;
+    uint8_t source = scroll.Up ? first + 1 : scroll.Top;
+    memmove(shown + (first - 1) * RowBytes, shown + (source - 1) * RowBytes, moved * RowBytes);
+    memmove(Presenter.RowKnown + first - 1, Presenter.RowKnown + source - 1, moved);
+    // The row scrolled in is blank in some background: it is painted whole.
+    Presenter.RowKnown[(scroll.Up ? scroll.Bottom : scroll.Top) - 1] = false;
+}
+
+void ApplyPendingScrolls() {
+    for (uint8_t i = 0; i < Presenter.ScrollCount; ++i) {
+        const PendingScroll& scroll = Presenter.Scrolls[i];
+        if (scroll.Top < scroll.Bottom && scroll.Bottom <= VisibleRows()) ScrollTerminalRows(scroll);
+    }
+    Presenter.ScrollCount = 0;
+}
+
+static bool CellChanged(const uint8_t* video, const uint8_t* shown, bool known, uint8_t column) {
+    uint16_t offset = (column - 1) * 2;
+    return !known || video[offset] != shown[offset] || video[offset + 1] != shown[offset + 1];
+}
+
+// The blank cells of one attribute from column on.
+static uint8_t BlankRun(const uint8_t* video, uint8_t column, uint8_t width) {
+    uint8_t attr = video[(column - 1) * 2 + 1];
+    uint8_t run = 0;
+    for (uint8_t c = column; c <= width && video[(c - 1) * 2] == ' ' && video[(c - 1) * 2 + 1] == attr; ++c) ++run;
+    return run;
+}
+
+void PaintRowChanges(uint8_t row) {
+    const uint8_t* video = VideoMemory() + (row - 1) * ScreenColumns * 2;
+    uint8_t* shown = Presenter.Shown + (row - 1) * ScreenColumns * 2;
+    bool known = Presenter.RowKnown[row - 1];
+    uint8_t width = VisibleColumns();
+    uint8_t column = 1;
+    while (column <= width) {
+        if (!CellChanged(video, shown, known, column)) {
+            ++column;
+            continue;
+        }
+        MovePresenterCursor(row, column);
+        while (column <= width) {
+            if (!CellChanged(video, shown, known, column)) {
+                uint8_t gap = 0;
+                while (column + gap <= width && gap <= RewrittenGap && !CellChanged(video, shown, known, column + gap))
+                    ++gap;
+                if (column + gap > width || gap > RewrittenGap) break;
+            }
+            uint8_t blanks = Presenter.BackgroundErase ? BlankRun(video, column, width) : 0;
+            if (blanks >= ErasedBlankRun) {
+                SetPen(video[(column - 1) * 2 + 1]);
+                uint32_t count = blanks;
+                AppendControlSequence(PresenterOutput, &count, 1, EraseCharactersFinal);
+                column += blanks;
+                break;  // the cursor stays where the erase began
+            }
+            WriteCell(video[(column - 1) * 2], video[(column - 1) * 2 + 1]);
+            ++column;
+        }
+    }
+    memcpy(shown, video, width * 2);
+    Presenter.RowKnown[row - 1] = true;
+}

@@ -1,0 +1,57 @@
+// The presenter's own record: what the terminal shows, and the painting of
+// the changes into the output of one sync (presenter_rows.cpp).
+#pragma once
+#include <stdint.h>
+
+#include "platform/output_buffer.h"
+#include "platform/terminal_colours.h"
+#include "platform/video_memory.h"
+
+constexpr uint8_t PendingScrollLimit = 8;
+
+struct PendingScroll {
+    uint8_t Top = 1, Bottom = 1;
+    bool Up = true;
+};
+
+struct PresenterState {
+    bool Active = false;
+    int Descriptor = -1;
+    bool TrueColour = false;
+    bool BackgroundErase = true;     // erase and scroll fill with the current background
+    uint16_t Columns = ScreenColumns, Rows = ScreenRows;  // the terminal's size
+
+    uint8_t Shown[VideoMemorySize] = {};  // the cells as the terminal shows them
+    bool RowKnown[ScreenRows] = {};       // false: the row must be painted whole
+    bool FullRepaint = true;
+    bool ShownBlinking = true;
+
+    bool CursorStateKnown = false;
+    bool CursorShown = false;
+    uint16_t CursorColumn = 0, CursorRow = 0;  // where the terminal's cursor is; 0: not known
+    bool PenKnown = false;
+    TerminalPen Pen;
+
+    PendingScroll Scrolls[PendingScrollLimit];
+    uint8_t ScrollCount = 0;
+    bool BellPending = false;
+};
+
+extern PresenterState Presenter;
+extern OutputBuffer PresenterOutput;
+
+// The part of the screen the terminal shows: all of it on 80 x 25 or more;
+// on a smaller terminal what fits, above a notice on its last row.
+bool TerminalFitsScreen();
+uint8_t VisibleColumns();
+uint8_t VisibleRows();
+
+void MovePresenterCursor(uint16_t row, uint16_t column);
+// Moves the terminal's rows as the pending console scrolls moved video memory.
+void ApplyPendingScrolls();
+// Paints the cells of a row that differ from what the terminal shows.
+void PaintRowChanges(uint8_t row);
+// Paints text at the start of the terminal's row in attr, cut to its width.
+void PaintTerminalText(uint16_t row, const char* text, uint8_t attr);
+// Sends the output gathered so far.
+void FlushPresenterOutput();

@@ -1,0 +1,56 @@
+#include "platform/process.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+
+static int Count = 0;
+static char** Arguments = nullptr;
+static ExitHook Hook = nullptr;
+
+extern char** environ;
+
+void StartProcess(int argumentCount, char** arguments) {
+    Count = argumentCount;
+    Arguments = arguments;
+    // A closed pipe (a print spooler that has gone) shows as a failed write
+    // with EPIPE, which the caller reports, instead of ending the program.
+    signal(SIGPIPE, SIG_IGN);
+}
+
+int ArgumentCount() { return Count > 0 ? Count - 1 : 0; }
+
+ShortString Argument(int position) {
+    if (position < 1 || position >= Count) return ShortString();
+    return MakeShortString(Arguments[position]);
+}
+
+static bool SameNameIgnoringCase(const char* entry, const char* name, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        if (UpperCaseByte(static_cast<uint8_t>(entry[i])) != UpperCaseByte(static_cast<uint8_t>(name[i])))
+            return false;
+    }
+    return entry[length] == '=';
+}
+
+bool GetEnvironment(const char* name, ShortString& value) {
+    size_t length = strlen(name);
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        if (strlen(*entry) > length && SameNameIgnoringCase(*entry, name, length)) {
+            value = MakeShortString(*entry + length + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetExitHook(ExitHook hook) { Hook = hook; }
+
+void RunExitHook(int code) {
+    if (Hook != nullptr) Hook(code);
+}
+
+void ExitProgram(int code) {
+    RunExitHook(code);
+    exit(code);
+}

@@ -1,0 +1,25 @@
+// The terminal's modes: raw keys while a program runs, and the terminal
+// handed to someone else (a child program, the shell during a stop) and
+// taken again afterwards.
+#pragma once
+
+// Saves the modes of the terminal on standard input and switches it to raw
+// keys: no echo, no line editing, no CR/LF translation, no flow control;
+// Ctrl-C and Ctrl-Z still send their signals. False when standard input is
+// not a terminal.
+bool TakeTerminal();
+
+// What the program does to its screen when it hands the terminal back and
+// when it takes it again (the viewer leaves and enters the alternate screen
+// and repaints). Both run in signal handlers too, so they must be safe there.
+using TerminalScreenHook = void (*)();
+void SetTerminalScreenHooks(TerminalScreenHook handBack, TerminalScreenHook takeAgain);
+
+// Around a child program: the screen handed back and the saved modes set
+// again; then raw keys again and the screen taken again. The caller brings
+// its screen up to date first (ConsoleSyncBeforeWait). Safe in a signal handler.
+void HandTerminalBack();
+void TakeTerminalAgain();
+
+// The saved modes back, for the end of the program. Safe in a signal handler.
+void RestoreTerminalModes();
