@@ -51,7 +51,7 @@ static bool IsShown(const ViewerState& state, ShownWhen when) {
     }
 }
 
-void ShowHelp(ViewerState& state) {
+void DrawHelpPanel(const ViewerState& state) {
     uint8_t background = IsColourDisplay() ? 1 : 0;
     TextAttr boxAttr = MakeAttr(15, background);
     TextAttr headingAttr = MakeAttr(14, background);
@@ -67,7 +67,10 @@ void ShowHelp(ViewerState& state) {
         TextAttr attr = text.Style == PanelStyle::Heading ? headingAttr : boxAttr;
         WriteAt(text.Column, text.Row, attr, MakeShortString(text.Text));
     }
+}
 
+void ShowHelp(ViewerState& state) {
+    DrawHelpPanel(state);
     // Every byte of the closing key goes, so an arrow does not scroll afterwards.
     WaitForKeyAndDrain();
 

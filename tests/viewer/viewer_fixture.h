@@ -17,6 +17,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,11 +49,28 @@ struct DocumentOptions {
 inline BiosKey Key(char character) { return BiosKey{static_cast<uint8_t>(character), false}; }
 inline BiosKey ExtendedKey(uint8_t scanCode) { return BiosKey{scanCode, true}; }
 
-// count lines "L1" to "Lcount", each ended by CR, without a title line;
-// LineOnRow reads such a line's number back from the screen.
+// The text "L" and the number; LineOnRow reads the number back from the screen.
+inline std::string NumberedLine(int number) {
+    std::string text = "L";
+    text += std::to_string(number);
+    return text;
+}
+
+// count lines "L1" to "Lcount", each ended by CR, without a title line.
 inline std::string NumberedLines(int count) {
     std::string text;
-    for (int line = 1; line <= count; ++line) text += "L" + std::to_string(line) + "\r";
+    for (int line = 1; line <= count; ++line) text += NumberedLine(line) + "\r";
+    return text;
+}
+
+// NumberedLines with text added behind the number of some lines, given as
+// {line, text} pairs; LineOnRow still reads each line's number back.
+inline std::string NumberedLines(int count, const std::map<int, std::string>& extras) {
+    std::string text;
+    for (int line = 1; line <= count; ++line) {
+        auto extra = extras.find(line);
+        text += NumberedLine(line) + (extra != extras.end() ? extra->second : "") + "\r";
+    }
     return text;
 }
 

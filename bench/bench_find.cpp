@@ -1,0 +1,63 @@
+// Time of one find through the largest document, with the text only at its end.
+#include <stdio.h>
+#include <string.h>
+#include <time.h>
+
+#include "format/document_text.h"
+#include "platform/console.h"
+#include "viewer/find.h"
+#include "viewer/line_index.h"
+
+constexpr uint16_t DocumentSize = 63000;
+constexpr int Rounds = 200;
+
+static uint8_t Document[DocumentSize];
+static ViewerState State;
+
+static double Seconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// Lines of 64 bytes with tabs, style codes and menu entries, none of which
+// holds the find text; the last line ends with it.
+static void MakeDocument() {
+    const char line[] = "\tSome text with \x06" "bold\x05 words and a menu 1\x0f" "12 entry, aab ab aa.\r";
+    const uint16_t lineLength = sizeof line - 1;
+    const char tail[] = "the needle\r";
+    uint16_t position = 0;
+    while (position + lineLength + sizeof tail - 1 <= DocumentSize) {
+        memcpy(Document + position, line, lineLength);
+        position += lineLength;
+    }
+    while (position + sizeof tail - 1 < DocumentSize) Document[position++] = 'x';
+    memcpy(Document + position, tail, sizeof tail - 1);
+}
+
+int main() {
+    SkipConsoleDelays(true);
+    MakeDocument();
+    State.Text = Document;
+    State.TextLength = DocumentSize;
+    State.TextStart = 1;
+    BuildLineIndex(State);
+    State.SearchText = MakeShortString("NeEdLe");
+    State.SearchAccepted = 1;
+
+    double best = 1e9, total = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        State.LastFound = State.TextStart - 1;
+        double start = Seconds();
+        FindOrRepeat(State, 'R');  // the accepted find text, from the start: the scan of F
+        double elapsed = Seconds() - start;
+        total += elapsed;
+        if (elapsed < best) best = elapsed;
+    }
+    bool found = State.LastFound == DocumentSize - 1;  // the 'e' before the final CR
+    printf("find at the end of %u bytes (%u lines), scan, page drawing and highlight:\n", DocumentSize,
+           State.LineCount);
+    printf("  best %.1f us, mean %.1f us over %d rounds (%.0f MB/s)%s\n", best * 1e6, total / Rounds * 1e6,
+           Rounds, DocumentSize / best / 1e6, found ? "" : "  -- NOT FOUND: benchmark broken");
+    return found ? 0 : 1;
+}
