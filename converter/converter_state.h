@@ -23,14 +23,31 @@ struct ConversionSettings {
     bool TestRun = false;
 };
 
-constexpr uint8_t PatternLimit = 80, SourcePathLimit = 80, CompressorLimit = 90, ParametersLimit = 80;
-constexpr uint32_t TemplateBufferSize = 20000;
+// The source path holds a whole file name: names here are not held to eight
+// and three characters, and the directory part is at most the pattern's 80.
+constexpr uint8_t PatternLimit = 80, SourcePathLimit = 255, CompressorLimit = 90, ParametersLimit = 80;
+// A viewer built for Linux is several times the size of a DOS one; the
+// TemplateBuffer holds the largest template with room to spare.
+constexpr uint32_t TemplateBufferSize = 262144;
 constexpr uint32_t TextBufferSize = 65535;
+
+constexpr uint32_t MaxSourceSize = 80000;  // bytes of a text file as stored
+constexpr uint16_t MaxLines = 7000;
+constexpr uint16_t MaxTextLength = 63000;  // bytes of DocumentText
+constexpr uint16_t LineBlockExtra = 22;    // a line copy takes its length + 22 bytes
+
+// The lines of the file being converted, exactly as read.
+struct SourceLines {
+    uint8_t* Line[MaxLines] = {};       // ShortString images (length byte, then the bytes), each its own block
+    uint8_t* UpperLine[MaxLines] = {};  // upper-case copies of the lines holding '<' and '>', else null
+    uint16_t Count = 0;
+    bool UpperCopiesMade = false;       // the copies are made at the first label of a file
+};
 
 struct ConverterState {
     ConversionSettings Settings;
     ShortString Pattern;          // the first argument, cut to 80 bytes and upper-cased
-    ShortString DirectoryPrefix;  // the pattern up to its last ':', '\' or '/'
+    ShortString DirectoryPrefix;  // the pattern's directory as found on disk (real case), ending in '/'
     DirectorySearch Search;       // its Name is the matched file name
     ShortString SourcePath;       // DirectoryPrefix + matched name
     TextAttr SavedAttr = 0x07;
@@ -40,4 +57,5 @@ struct ConverterState {
     uint8_t* TemplateBuffer = nullptr;  // TemplateBufferSize bytes
     uint8_t* TextBuffer = nullptr;      // TextBufferSize bytes; DocumentText byte p is TextBuffer[p - 1]
     uint16_t TextLength = 0;            // n, the DocumentText length
+    SourceLines Lines;
 };

@@ -38,6 +38,7 @@ constexpr uint8_t AttrAnyEntry = 0x3F;
 
 struct DirectorySearch {
     ShortString Name;         // the matched name, without directory
+    ShortString Directory;    // the pattern's directory as found on disk, ending in '/'; empty for the current one
     uint8_t Attributes = 0;   // AttrDirectory for a directory, else AttrArchive
     void* Handle = nullptr;   // the platform's own search state
 };
@@ -50,6 +51,8 @@ void EndSearch(DirectorySearch& search);
 // An existing entry (file or directory) of that name.
 bool FileExists(const ShortString& name);
 bool IsDirectory(const ShortString& name);
+// A file (not a directory) that may be run.
+bool IsExecutableFile(const ShortString& name);
 // The absolute path, '.' and '..' resolved, the real case kept.
 ShortString FullPath(const ShortString& name);
 

@@ -1,0 +1,24 @@
+// The converter's yes/no questions, and its reading of keys that answer them.
+#pragma once
+#include <stdint.h>
+
+#include "converter/converter_state.h"
+#include "format/short_string.h"
+#include "toolkit/read_key.h"
+
+constexpr uint8_t AnswerYes = 'Y', AnswerNo = 'N', AnswerEnter = 13, AnswerEsc = 27;
+
+// Writes question, which ends in the default letter N, puts the cursor on
+// that letter and reads keys (letters upper-cased) until Y, N, Enter or,
+// with escAccepted, Esc arrives; other keys are ignored. The letter of the
+// answer ("Y" for Y, "N" for the others) is written over the default one,
+// then a line end. Returns the accepted key.
+uint8_t AskYesNo(ConverterState& state, const ShortString& question, bool escAccepted);
+uint8_t AskYesNo(ConverterState& state, const char* question, bool escAccepted);
+
+// A key as ReadKeyExt gives it. When the input has ended instead, the run
+// ends with a message: there is no one left to answer.
+BiosKey ReadAnswerKey(ConverterState& state);
+
+// Ends the run in the same way when the last key read was the end of the input.
+void StopIfInputEnded(ConverterState& state);

@@ -1,0 +1,102 @@
+#include "converter/dialogue.h"
+
+#include "converter/ask_yes_no.h"
+#include "converter/find_compressor.h"
+#include "converter/stop_converter.h"
+#include "converter/text_edits.h"
+#include "platform/console.h"
+#include "toolkit/converter_line_editor.h"
+
+constexpr int16_t CompressorWidth = 25, ParametersWidth = 15, IndentWidth = 3;
+constexpr uint8_t IndentDigits = 3;
+constexpr int32_t HighestIndent = 79;
+
+static void Prompt(ConverterState& state, int16_t width, const char* prompt, ShortString& value, uint8_t& lastKey) {
+    PromptLine(ConsoleWhereX(), ConsoleWhereY(), width, MakeShortString(prompt), value, lastKey, state.InsertMode);
+    StopIfInputEnded(state);
+}
+
+// The name prompt and the search; false sends the dialogue back to its first
+// question (the prompt left with Esc, or no such program).
+static bool ChooseCompressor(ConverterState& state) {
+    ConversionSettings& settings = state.Settings;
+    ShortString name = MakeShortString("LZEXE.EXE");
+    uint8_t lastKey;
+    Prompt(state, CompressorWidth, "Name of compression program: ", name, lastKey);
+    ConsoleWriteLine();
+    if (lastKey == EndedByEsc) return false;
+    RemoveTrailingSpaces(name);
+
+    ShortString fullPath;
+    if (!FindCompressor(name, fullPath)) {
+        ConsoleWrite(name);
+        ConsoleWrite(" not found");
+        ConsoleWriteChar(7);
+        ConsoleWriteLine();
+        ConsoleWriteLine();
+        return false;
+    }
+    settings.Compressor = ShortString();
+    AppendText(settings.Compressor, fullPath, CompressorLimit);
+    settings.CompressorParameters = ShortString();
+    ConsoleWrite("Compression program found as ");
+    ConsoleWrite(settings.Compressor);
+    ConsoleWriteLine();
+    ConsoleWriteLine();
+
+    ShortString parameters;
+    Prompt(state, ParametersWidth, "Parameters (other than .EXE file name): ", parameters, lastKey);
+    ConsoleWriteLine();
+    if (lastKey != EndedByEsc) {
+        AppendText(settings.CompressorParameters, parameters, ParametersLimit);
+        AppendByte(settings.CompressorParameters, ' ', ParametersLimit);
+    }
+    ConsoleWriteLine();
+    AppendByte(settings.Compressor, ' ', CompressorLimit);
+    return true;
+}
+
+// The compression question, again until it is answered N or Enter, or a
+// compression program has been found.
+static void AskCompression(ConverterState& state) {
+    for (;;) {
+        ConsoleWriteLine();
+        ConsoleWrite("Do you wish to automatically run an independent compression");
+        ConsoleWriteLine();
+        uint8_t answer = AskYesNo(state, "program on the new executable file(s)? (Y/N)  N", true);
+        state.Settings.Compress = answer == AnswerYes;
+        ConsoleWriteLine();
+        if (answer == AnswerEsc) {
+            if (AskYesNo(state, "Quit? (Y/N) N", false) == AnswerYes) StopConverter(state, ExitNormal);
+            continue;
+        }
+        if (!state.Settings.Compress || ChooseCompressor(state)) return;
+    }
+}
+
+// Asked again, behind the previous answer, until Esc or a number from 0 to 79.
+static void AskIndent(ConverterState& state) {
+    ShortString text = MakeShortString("0");
+    state.Settings.Indent = 0;
+    for (;;) {
+        uint8_t lastKey;
+        Prompt(state, IndentWidth, "Number of extra spaces to indent text from left: ", text, lastKey);
+        CutTo(text, IndentDigits);
+        if (lastKey == EndedByEsc) break;
+        int32_t value;
+        if (ParseNumber(text, value, true) && value >= 0 && value <= HighestIndent) {
+            state.Settings.Indent = static_cast<uint8_t>(value);
+            break;
+        }
+    }
+    ConsoleWriteLine();
+    ConsoleWriteLine();
+}
+
+void RunDialogue(ConverterState& state) {
+    AskCompression(state);
+    AskIndent(state);
+    uint8_t answer = AskYesNo(state, "Automatically test run the new executables once created ? (Y/N) N", false);
+    state.Settings.TestRun = answer == AnswerYes;
+    ConsoleWriteLine();
+}

@@ -1,0 +1,54 @@
+#include "converter/read_source.h"
+
+#include "converter/stop_converter.h"
+#include "converter/text_edits.h"
+#include "converter/working_memory.h"
+#include "platform/console.h"
+#include "platform/memory.h"
+
+// The size comes from the file as stored: a UTF-8 text that shrinks when
+// transcoded is still held to the limit.
+static void CheckSourceSize(ConverterState& state) {
+    FileHandle file;
+    // Reading is all the converter does with the file, so a read-only file is taken too.
+    if (!OpenFile(state.SourcePath, FileAccess::Read, file))
+        FatalError(state, JoinMessage("File ", state.SourcePath, " not found."));
+    int64_t size = FileSize(file);
+    CloseFile(file);
+    if (size <= static_cast<int64_t>(MaxSourceSize)) return;
+    ConsoleWrite("Text file too large.  Max size before compression: ");
+    ConsoleWriteNumber(MaxSourceSize);
+    ConsoleWrite(" bytes.");
+    ConsoleWriteLine();
+    StopConverter(state, ExitFailure);
+}
+
+[[noreturn]] static void StopReading(ConverterState& state, TextFile* text, const ShortString& message) {
+    CloseTextFile(text);
+    FatalError(state, message);
+}
+
+void ReadSourceLines(ConverterState& state) {
+    CheckSourceSize(state);
+    TextFile* text = OpenTextFile(state.SourcePath);
+    if (text == nullptr) FatalError(state, JoinMessage("File ", state.SourcePath, " not found."));
+    ConsoleWrite(JoinMessage("Reading ", state.SourcePath, " . . ."));
+    ConsoleWriteLine();
+
+    SourceLines& lines = state.Lines;
+    lines.Count = 0;
+    while (!TextFileAtEnd(text)) {
+        ShortString line;
+        if (!ReadTextLine(text, line)) StopReading(state, text, JoinMessage("Error reading from ", state.SourcePath));
+        // The file is refused before the line table would overflow.
+        if (lines.Count == MaxLines) {
+            ShortString message = JoinMessage("Too many lines in ", state.SourcePath, ".  Max lines: ");
+            AppendText(message, DecimalText(MaxLines));
+            StopReading(state, text, message);
+        }
+        uint8_t* copy = line.Length() + uint32_t{LineBlockExtra} > LargestFreeBlock() ? nullptr : StoreLineCopy(line);
+        if (copy == nullptr) StopReading(state, text, MakeShortString("Out of memory"));
+        lines.Line[lines.Count++] = copy;
+    }
+    CloseTextFile(text);
+}

@@ -1,0 +1,88 @@
+#include "converter/resolve_targets.h"
+
+#include <string.h>
+
+#include "converter/find_pattern.h"
+#include "converter/stop_converter.h"
+#include "converter/working_memory.h"
+#include "platform/console.h"
+#include "platform/memory.h"
+
+// The target is shown this many lines below the top text row.
+constexpr uint16_t TargetLinesAbove = 5;
+
+static bool IsLabelStyleCode(uint8_t byte) { return byte == 5 || byte == 6 || byte == 16 || byte == 17; }
+
+static bool IsLeadIn(uint8_t byte) {
+    return IsLabelStyleCode(byte) || (byte != 0 && strchr(" !\"(),-./:;?{}", byte) != nullptr);
+}
+
+static bool IsLabelEnd(uint8_t byte) { return byte != 0 && strchr("!.?([{", byte) != nullptr; }
+
+ShortString LabelAfterMarker(const ShortString& work, uint8_t marker) {
+    unsigned length = work.Length(), start = marker + 1u;
+    while (start <= length && IsLeadIn(work[static_cast<uint8_t>(start)])) ++start;
+    unsigned end = start;
+    while (end <= length && !IsLabelEnd(work[static_cast<uint8_t>(end)])) ++end;
+    while (end > 1 && work[static_cast<uint8_t>(end - 1)] == ' ') --end;
+    ShortString label;
+    for (unsigned i = start; i < end; ++i) AppendByte(label, work[static_cast<uint8_t>(i)]);
+    return label;
+}
+
+static bool HoldsBrackets(const uint8_t* line) {
+    return memchr(line + 1, '<', line[0]) != nullptr && memchr(line + 1, '>', line[0]) != nullptr;
+}
+
+// Upper-case copies, once per file, of the lines that can hold a target at
+// all: a target needs a '<' and a '>' in its line.
+static void MakeUpperCopies(ConverterState& state) {
+    SourceLines& lines = state.Lines;
+    for (uint16_t i = 0; i < lines.Count; ++i) {
+        if (!HoldsBrackets(lines.Line[i])) continue;
+        ShortString line;
+        memcpy(line.Data, lines.Line[i], lines.Line[i][0] + 1u);
+        line = UpperCaseCopy(line);
+        lines.UpperLine[i] = line.Length() + uint32_t{LineBlockExtra} > LargestFreeBlock() ? nullptr : StoreLineCopy(line);
+        if (lines.UpperLine[i] == nullptr) FatalError(state, "Out of memory");
+    }
+    lines.UpperCopiesMade = true;
+}
+
+// Whether the occurrence at position found, of length bytes, stands
+// between '<' and '>' once the style codes around it are stepped over.
+static bool IsBracketed(const uint8_t* line, unsigned found, unsigned length) {
+    unsigned lineLength = line[0];
+    unsigned before = found - 1;
+    while (before > 1 && IsLabelStyleCode(line[before])) --before;
+    unsigned after = found + length;
+    while (after < lineLength && IsLabelStyleCode(line[after])) ++after;
+    return before >= 1 && line[before] == '<' && after <= lineLength && line[after] == '>';
+}
+
+uint16_t FindTargetLine(ConverterState& state, const ShortString& key) {
+    if (key.Length() == 0) return 0;
+    if (!state.Lines.UpperCopiesMade) MakeUpperCopies(state);
+    PreparedPattern prepared;
+    PreparePattern(key, prepared);
+    const SourceLines& lines = state.Lines;
+    for (uint16_t i = 0; i < lines.Count; ++i) {
+        if (lines.UpperLine[i] == nullptr) continue;
+        // Only the leftmost occurrence counts, bracketed or not.
+        uint8_t found = FindPrepared(prepared, lines.UpperLine[i]);
+        if (found > 0 && IsBracketed(lines.Line[i], found, key.Length())) return static_cast<uint16_t>(i + 1);
+    }
+    return 0;
+}
+
+uint16_t ResolveTarget(ConverterState& state, const ShortString& work, uint8_t marker, uint16_t lineNumber) {
+    uint16_t target = FindTargetLine(state, UpperCaseCopy(LabelAfterMarker(work, marker)));
+    if (target == 0) {
+        ConsoleWriteLine();
+        ConsoleWrite("Target text not found, line ");
+        ConsoleWriteNumber(lineNumber);
+        ConsoleWriteLine();
+        StopConverter(state, ExitFailure);
+    }
+    return target > TargetLinesAbove ? target - TargetLinesAbove : 1;
+}

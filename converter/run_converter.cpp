@@ -1,0 +1,92 @@
+#include "converter/run_converter.h"
+
+#include "converter/colour_chart.h"
+#include "converter/colour_numbers.h"
+#include "converter/convert_files.h"
+#include "converter/dialogue.h"
+#include "converter/stop_converter.h"
+#include "converter/text_edits.h"
+#include "platform/console.h"
+#include "platform/process.h"
+#include "toolkit/display.h"
+
+void WriteBanner() {
+    ConsoleWriteLine();
+    ConsoleWriteLine();
+    ConsoleSetAttr(MakeAttr(14, 0));
+    ConsoleWrite("       - CORVANE  V");
+    ConsoleWrite("2.6");
+    ConsoleWrite("    TEXT FILE TO .EXE CONVERTER  -  FAST! -");
+    ConsoleWriteLine();
+    ConsoleWrite("       Free software: text files into programs that show themselves.");
+    ConsoleWriteLine();
+    ConsoleSetForeground(7);
+}
+
+[[noreturn]] static void ShowUsage(ConverterState& state) {
+    ConsoleSetForeground(15);
+    ConsoleWrite("         USAGE:  cvmake textfilename [colour option number (0..");
+    ConsoleWriteNumber(HighestColourOption);
+    ConsoleWrite(")]");
+    ConsoleWriteLine();
+    ConsoleSetForeground(3);
+    ConsoleWrite("    For example, cvmake filename.doc    ( will use default colours )");
+    ConsoleWriteLine();
+    ConsoleWrite("            or   cvmake *.doc 2  ( Use colour option 2 on all .doc files)");
+    ConsoleWriteLine();
+    ShowColourChart(state);
+    StopConverter(state, ExitFailure);
+}
+
+[[noreturn]] static void RejectColourOption(ConverterState& state) {
+    ConsoleWriteLine();
+    ConsoleSetForeground(15);
+    ConsoleWrite("* Invalid colour option number.  Must be range 0..");
+    ConsoleWriteNumber(HighestColourOption);
+    ConsoleWrite(" *");
+    ConsoleWriteLine();
+    ConsoleWriteLine();
+    ShowColourChart(state);
+    StopConverter(state, ExitFailure);
+}
+
+static void ChooseColours(ConverterState& state) {
+    state.Settings.Colours = ColourNumbersFor(0);
+    if (ArgumentCount() < 2) return;
+    int32_t option;
+    if (!ParseNumber(Argument(2), option, true) || option < 0 || option > HighestColourOption)
+        RejectColourOption(state);
+    state.Settings.Colours = ColourNumbersFor(static_cast<uint8_t>(option));
+}
+
+// The first match of the pattern. The directory search resolves the
+// pattern's directory without regard to case, so the files are read through
+// the directory as it is on disk.
+static void FindFirstFile(ConverterState& state) {
+    if (FindFirst(state.Pattern, AttrAnyEntry, state.Search) != 0) {
+        FatalError(state, JoinMessage("No files matching ", state.Pattern));
+    }
+    state.DirectoryPrefix = state.Search.Directory;
+}
+
+void RunConverter(ConverterState& state) {
+    state.SavedAttr = ConsoleAttr();
+    if (ArgumentCount() == 0 || ArgumentCount() > 2) ShowUsage(state);
+    state.Pattern = Argument(1);
+    CutTo(state.Pattern, PatternLimit);
+    ChooseColours(state);
+    ConsoleWriteLine();
+    state.Pattern = UpperCaseCopy(state.Pattern);
+    FindFirstFile(state);
+    RunDialogue(state);
+    ConvertFiles(state);
+
+    ConsoleSetForeground(15);
+    ConsoleWriteLine();
+    ConsoleWrite("Done!");
+    ConsoleWriteLine();
+    ConsoleSetForeground(7);
+    ConsoleWrite("Thankyou for using Corvane.");
+    ConsoleWriteLine();
+    ConsoleWriteLine();
+}

@@ -1,0 +1,12 @@
+// The converter's spine: banner, arguments, colour option, pattern, dialogue, files.
+#pragma once
+
+#include "converter/converter_state.h"
+
+// The two line ends and the banner of the start-up, in yellow; leaves the
+// foreground light grey.
+void WriteBanner();
+
+// From the argument check to the closing lines; returns only after the last
+// file. The usage and bad-option paths end the run with ExitFailure.
+void RunConverter(ConverterState& state);

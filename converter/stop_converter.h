@@ -1,0 +1,17 @@
+// The one way the converter ends: normally, after the usage text, or after an error.
+#pragma once
+
+#include "converter/converter_state.h"
+#include "format/short_string.h"
+
+constexpr int ExitNormal = 0;   // a normal end, and "Quit?" answered Y
+constexpr int ExitFailure = 1;  // any error, a bad colour option, a wrong argument count
+
+// Puts back the attribute saved at the start, releases all working memory
+// and ends the process with exitCode.
+[[noreturn]] void StopConverter(ConverterState& state, int exitCode);
+
+// Writes message as one line of its own in the current attribute, then
+// stops the run with ExitFailure.
+[[noreturn]] void FatalError(ConverterState& state, const ShortString& message);
+[[noreturn]] void FatalError(ConverterState& state, const char* message);

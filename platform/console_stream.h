@@ -1,0 +1,18 @@
+// The converter's streaming console beyond the common console interface:
+// where it writes, the break check, and what tests can see of its model of
+// the current row.
+#pragma once
+#include <stdint.h>
+
+#include "format/text_attr.h"
+
+// Writes to descriptor from now on: with terminal, text with escape
+// sequences and colours; without, plain lines. The row model starts blank.
+void SetConsoleOutput(int descriptor, bool terminal);
+
+// Ctrl-C (Ctrl-Break on the PC) no longer ends the program.
+void ConsoleBreakCheckOff();
+
+// A cell of the current row (column from 1): its character (the first byte
+// of its UTF-8 form) and attribute. A cell never written is a space in 07h.
+void ConsoleRowCell(uint8_t column, uint8_t& character, TextAttr& attr);

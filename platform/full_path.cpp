@@ -1,0 +1,47 @@
+// Full-path expansion: absolute, '.' and '..' resolved by the text alone
+// (links are not followed), the real case kept.
+#include <limits.h>
+#include <string.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+
+constexpr unsigned PathBytes = PATH_MAX + 256;
+
+// Appends the components of path to result, which holds an absolute path
+// without a trailing '/' (empty for the root).
+static void AddComponents(char* result, size_t& length, const char* path) {
+    while (*path != '\0') {
+        while (*path == '/') ++path;
+        const char* end = path;
+        while (*end != '\0' && *end != '/') ++end;
+        size_t size = static_cast<size_t>(end - path);
+        if (size == 2 && path[0] == '.' && path[1] == '.') {
+            while (length > 0 && result[length - 1] != '/') --length;
+            if (length > 0) --length;
+        } else if (size > 0 && !(size == 1 && path[0] == '.') && length + 1 + size < PathBytes) {
+            result[length++] = '/';
+            memcpy(result + length, path, size);
+            length += size;
+        }
+        path = end;
+    }
+}
+
+ShortString FullPath(const ShortString& name) {
+    char given[256];
+    memcpy(given, name.Data + 1, name.Length());
+    given[name.Length()] = '\0';
+
+    char result[PathBytes];
+    size_t length = 0;
+    if (given[0] != '/') {
+        char current[PathBytes];
+        if (getcwd(current, sizeof current) == nullptr) return name;
+        AddComponents(result, length, current);
+    }
+    AddComponents(result, length, given);
+    if (length == 0) result[length++] = '/';
+    result[length] = '\0';
+    return MakeShortString(result);
+}

@@ -1,0 +1,59 @@
+// Memory over malloc, with the free amount taken from the system's figures
+// and an optional cap, so that a full machine gives the converter's own
+// messages instead of a crash.
+#include "platform/memory.h"
+
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/sysinfo.h>
+
+// Every block starts with its size, so that releasing it keeps the count right.
+struct BlockHeader {
+    uint64_t Size;
+    uint64_t Padding;  // keeps the block itself 16-byte aligned
+};
+
+static uint64_t HeldBytes = 0;
+static uint64_t Limit = 0;
+
+static uint64_t SystemFreeBytes() {
+    struct sysinfo info;
+    uint64_t free = UINT64_MAX;
+    if (sysinfo(&info) == 0)
+        free = (static_cast<uint64_t>(info.freeram) + info.bufferram + info.freeswap) * info.mem_unit;
+    struct rlimit space;
+    if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) {
+        uint64_t room = space.rlim_cur > HeldBytes ? space.rlim_cur - HeldBytes : 0;
+        if (room < free) free = room;
+    }
+    return free;
+}
+
+uint32_t LargestFreeBlock() {
+    uint64_t free = SystemFreeBytes();
+    if (Limit != 0) {
+        uint64_t room = Limit > HeldBytes ? Limit - HeldBytes : 0;
+        if (room < free) free = room;
+    }
+    uint64_t overhead = sizeof(BlockHeader);
+    free = free > overhead ? free - overhead : 0;
+    return free > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(free);
+}
+
+void* ObtainMemory(uint32_t size) {
+    if (Limit != 0 && HeldBytes + size + sizeof(BlockHeader) > Limit) return nullptr;
+    BlockHeader* header = static_cast<BlockHeader*>(malloc(sizeof(BlockHeader) + size));
+    if (header == nullptr) return nullptr;
+    header->Size = size + sizeof(BlockHeader);
+    HeldBytes += header->Size;
+    return header + 1;
+}
+
+void ReleaseMemory(void* block) {
+    if (block == nullptr) return;
+    BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+    HeldBytes -= header->Size;
+    free(header);
+}
+
+void LimitMemory(uint32_t bytes) { Limit = bytes; }

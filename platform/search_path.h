@@ -1,0 +1,11 @@
+// The directories of the PATH environment variable, one at a time, since a
+// whole PATH is often longer than a ShortString.
+#pragma once
+#include <stdint.h>
+
+#include "format/short_string.h"
+
+// The entry at index (from 0) of PATH, whose entries are separated by ':'
+// or ';' (the variable's name compared without regard to case). False past
+// the last entry. An empty entry gives an empty directory.
+bool SearchPathEntry(uint16_t index, ShortString& directory);

@@ -1,0 +1,167 @@
+// The text-file line reader: a 4096-byte buffer, DOS line rules, and UTF-8
+// sources transcoded to code page 437.
+#include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/path_text.h"
+
+constexpr uint32_t TextBufferBytes = 4096;
+constexpr uint8_t CtrlZ = 0x1A, CarriageReturn = 13, LineFeed = 10;
+constexpr int EndOfText = -1, NoCharacter = -2;
+constexpr uint8_t Replacement = '?';
+
+struct TextFile {
+    int Descriptor = -1;
+    uint8_t Buffer[TextBufferBytes];
+    uint32_t Filled = 0, Next = 0;
+    bool Utf8 = false;       // transcode UTF-8 sequences to CP437
+    bool Failed = false;     // a read failed
+    bool Exhausted = false;  // no more bytes: the end of the file, a failure or a Ctrl-Z
+    int Lookahead = NoCharacter;
+};
+
+static bool FillBuffer(TextFile* file) {
+    if (file->Exhausted) return false;
+    ssize_t got;
+    do got = read(file->Descriptor, file->Buffer, TextBufferBytes);
+    while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+        file->Failed = got < 0;
+        file->Exhausted = true;
+        return false;
+    }
+    file->Filled = static_cast<uint32_t>(got);
+    file->Next = 0;
+    return true;
+}
+
+static int PeekRawByte(TextFile* file) {
+    if (file->Next == file->Filled && !FillBuffer(file)) return EndOfText;
+    return file->Buffer[file->Next];
+}
+
+static int NextRawByte(TextFile* file) {
+    int byte = PeekRawByte(file);
+    if (byte != EndOfText) ++file->Next;
+    return byte;
+}
+
+// The code point of a UTF-8 sequence whose lead byte has been read, or -1
+// when the bytes are not a valid sequence (overlong forms and surrogates
+// included). A byte that cannot continue the sequence is left unread.
+static int32_t ReadCodePoint(TextFile* file, uint8_t lead) {
+    if (lead < 0x80) return lead;
+    int count;
+    int32_t point, lowest;
+    if (lead >= 0xC2 && lead <= 0xDF) count = 1, point = lead & 0x1F, lowest = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF) count = 2, point = lead & 0x0F, lowest = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4) count = 3, point = lead & 0x07, lowest = 0x10000;
+    else return -1;
+    for (int i = 0; i < count; ++i) {
+        int byte = PeekRawByte(file);
+        if (byte == EndOfText || (byte & 0xC0) != 0x80) return -1;
+        ++file->Next;
+        point = point << 6 | (byte & 0x3F);
+    }
+    if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return -1;
+    return point;
+}
+
+// Whether the text up to its Ctrl-Z is valid UTF-8 holding a multi-byte
+// sequence; bomLength is 3 when it starts with a byte order mark.
+static bool HoldsUtf8(TextFile* file, uint32_t& bomLength) {
+    bool multiByte = false;
+    bomLength = 0;
+    for (bool first = true;; first = false) {
+        int byte = NextRawByte(file);
+        if (byte == EndOfText || byte == CtrlZ) break;
+        if (byte < 0x80) continue;
+        int32_t point = ReadCodePoint(file, static_cast<uint8_t>(byte));
+        if (point < 0) return false;
+        if (first && point == 0xFEFF) bomLength = 3;
+        multiByte = true;
+    }
+    return multiByte && !file->Failed;
+}
+
+static void Rewind(TextFile* file, uint32_t position) {
+    file->Filled = file->Next = 0;
+    file->Exhausted = file->Failed = lseek(file->Descriptor, position, SEEK_SET) != static_cast<off_t>(position);
+}
+
+TextFile* OpenTextFile(const ShortString& name) {
+    PathText path(name);
+    int descriptor = open(path.Text, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat info;
+    TextFile* file = nullptr;
+    if (fstat(descriptor, &info) == 0 && !S_ISDIR(info.st_mode))
+        file = static_cast<TextFile*>(malloc(sizeof(TextFile)));
+    if (file == nullptr) {
+        close(descriptor);
+        return nullptr;
+    }
+    *file = TextFile();
+    file->Descriptor = descriptor;
+    uint32_t bomLength = 0;
+    file->Utf8 = HoldsUtf8(file, bomLength);
+    // A byte order mark is no character of the text.
+    Rewind(file, file->Utf8 ? bomLength : 0);
+    return file;
+}
+
+// The next character of the text, transcoded; EndOfText after the last one
+// and from a Ctrl-Z on.
+static int NextCharacter(TextFile* file) {
+    if (file->Lookahead != NoCharacter) {
+        int character = file->Lookahead;
+        file->Lookahead = NoCharacter;
+        return character;
+    }
+    int byte = NextRawByte(file);
+    if (byte == EndOfText) return EndOfText;
+    if (byte == CtrlZ) {
+        file->Exhausted = true;
+        file->Next = file->Filled;
+        return EndOfText;
+    }
+    if (!file->Utf8 || byte < 0x80) return byte;
+    int32_t point = ReadCodePoint(file, static_cast<uint8_t>(byte));
+    uint8_t character = Replacement;
+    if (point >= 0 && !Cp437FromCodePoint(static_cast<uint32_t>(point), character)) character = Replacement;
+    return character;
+}
+
+static int PeekCharacter(TextFile* file) {
+    if (file->Lookahead == NoCharacter) file->Lookahead = NextCharacter(file);
+    return file->Lookahead;
+}
+
+// A failed read is not the end: the next ReadTextLine reports it.
+bool TextFileAtEnd(TextFile* file) { return PeekCharacter(file) == EndOfText && !file->Failed; }
+
+bool ReadTextLine(TextFile* file, ShortString& line) {
+    line = ShortString();
+    for (;;) {
+        int character = NextCharacter(file);
+        if (character == EndOfText || character == LineFeed) break;
+        if (character == CarriageReturn) {
+            if (PeekCharacter(file) == LineFeed) NextCharacter(file);
+            break;
+        }
+        // Past 255 bytes the rest of the line is skipped.
+        AppendByte(line, static_cast<uint8_t>(character));
+    }
+    return !file->Failed;
+}
+
+void CloseTextFile(TextFile* file) {
+    if (file == nullptr) return;
+    close(file->Descriptor);
+    free(file);
+}
