@@ -120,11 +120,14 @@ protected:
         return document;
     }
 
-    // StartViewer on the bytes; false when it ended with the colour message.
+    // StartViewer on the bytes, then the position indicator: the screen as the
+    // key loop first shows it. False when it ended with the colour message.
     bool Start(const std::string& text, const DocumentOptions& options = {}) {
         Document = MakeDocument(text, options);
         State = std::make_unique<ViewerState>();
-        return StartViewer(*State, Document);
+        if (!StartViewer(*State, Document)) return false;
+        DrawPositionIndicator(*State);
+        return true;
     }
 
     // One turn of the key loop: the key's action, then the position
