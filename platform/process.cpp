@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "platform/partial_file.h"
+
 static int Count = 0;
 static char** Arguments = nullptr;
 static ExitHook Hook = nullptr;
@@ -50,6 +52,8 @@ bool GetEnvironment(const char* name, ShortString& value) {
 void SetExitHook(ExitHook hook) { Hook = hook; }
 
 void RunExitHook(int code) {
+    // A file caught half-written goes first: the program is ending.
+    DeletePartialFile();
     if (Hook != nullptr) Hook(code);
 }
 

@@ -1,0 +1,54 @@
+#include "converter/template_layout.h"
+
+#include <string.h>
+
+#include "format/document_block.h"
+
+uint32_t FindHeadLength(const uint8_t* bytes, uint32_t length, uint32_t scanStart) {
+    uint32_t run = 0;
+    for (uint32_t i = scanStart; i < length; ++i) {
+        run = bytes[i] == 'Z' ? run + 1 : 0;
+        if (run < 4) continue;
+        uint32_t headLength = i - 3 + 5;
+        // The colour bytes follow the marker in the tail, so they must lie within the bytes too.
+        return headLength + 3 <= length ? headLength : 0;
+    }
+    return 0;
+}
+
+// Whether the DocumentBlock with the template values has its marker at markerAt.
+static bool HoldsTemplateBlock(const uint8_t* image, uint32_t size, uint32_t capacity, uint32_t markerAt) {
+    if (markerAt < 3 || markerAt + DocumentBlockSize(capacity) - 3 > size) return false;
+    if (memcmp(image + markerAt, BlockMarker, BlockMarkerLength) != 0) return false;
+    DocumentSettings settings = ReadDocumentSettings(image, markerAt, capacity);
+    if (settings.LeftMargin != 0 || settings.StoredLength != TemplateStoredLength) return false;
+    if (settings.Colours.Title != TemplateColours.Title || settings.Colours.Main != TemplateColours.Main ||
+        settings.Colours.Highlight != TemplateColours.Highlight)
+        return false;
+    const uint8_t* text = image + markerAt + TextBufferOffset;
+    for (uint32_t i = 0; i < capacity; ++i)
+        if (text[i] != ' ') return false;
+    return true;
+}
+
+const char* MeasureTemplate(const uint8_t* image, uint32_t size, uint16_t capacityClass,
+                            TemplateLayout& layout) {
+    uint32_t capacity = CapacityOf(capacityClass);
+    uint32_t markerAt = 0, found = 0;
+    for (uint32_t at = 0; at + BlockMarkerLength <= size; ++at) {
+        if (!HoldsTemplateBlock(image, size, capacity, at)) continue;
+        if (found++ == 0) markerAt = at;
+    }
+    if (found == 0) return "no DocumentBlock with the template values";
+    if (found > 1) return "more than one DocumentBlock";
+
+    layout.CapacityClass = capacityClass;
+    layout.HeadLength = markerAt + BlockMarkerLength;
+    layout.StoredLength = size - capacity;
+    layout.ScanStart = markerAt > ScanLead ? markerAt - ScanLead : 0;
+    // The converter finds M by scanning from the scan start; the scan must
+    // meet the marker and nothing before it.
+    if (FindHeadLength(image, size, layout.ScanStart) != layout.HeadLength)
+        return "another run of four 'Z' lies between the scan start and the marker";
+    return nullptr;
+}

@@ -1,0 +1,14 @@
+// The TemplateBlock at the end of the converter's own executable: which
+// ViewerTemplate a text takes, and reading it into the TemplateBuffer.
+#pragma once
+#include <stdint.h>
+
+#include "converter/converter_state.h"
+#include "converter/template_layout.h"
+
+// The smallest template whose text buffer holds textLength bytes.
+const TemplateLayout& TemplateFor(uint16_t textLength);
+
+// Reads the template into state.TemplateBuffer and finds its head length M
+// by the marker scan. Every failure ends the run with its message.
+uint32_t ReadTemplate(ConverterState& state, const TemplateLayout& layout);

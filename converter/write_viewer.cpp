@@ -1,0 +1,138 @@
+// The executable writer: a ViewerTemplate with the DocumentText in its text
+// buffer and the document's settings patched in, then the compression run
+// and the test run.
+#include "converter/write_viewer.h"
+
+#include "converter/ask_yes_no.h"
+#include "converter/colour_numbers.h"
+#include "converter/run_command.h"
+#include "converter/stop_converter.h"
+#include "converter/template_store.h"
+#include "converter/viewer_commands.h"
+#include "format/document_block.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/partial_file.h"
+#include "platform/program_runner.h"
+#include "toolkit/display.h"
+#include "toolkit/read_key.h"
+
+[[noreturn]] static void FailWith(ConverterState& state, const char* text, const ShortString& name) {
+    ShortString message = MakeShortString(text);
+    AppendText(message, name);
+    FatalError(state, message);
+}
+
+// Asks before an existing file is replaced; false when it is to stay.
+static bool MayWrite(ConverterState& state, const ShortString& outputName) {
+    FileHandle existing;
+    if (!OpenFile(outputName, FileAccess::ReadWrite, existing)) return true;
+    CloseFile(existing);
+    ConsoleSetForeground(15);
+    ShortString question = outputName;
+    AppendText(question, " already exists.  Overwrite ? (Y/N) N");
+    uint8_t answer = AskYesNo(state, question, false);
+    ConsoleSetForeground(7);
+    return answer == AnswerYes;
+}
+
+static bool WriteAll(FileHandle file, const uint8_t* bytes, uint32_t count) {
+    return count == 0 || WriteBlock(file, bytes, count) == static_cast<int32_t>(count);
+}
+
+static bool WriteBytesAt(FileHandle file, uint32_t position, const uint8_t* bytes, uint32_t count) {
+    return SeekFile(file, position) && WriteAll(file, bytes, count);
+}
+
+// Head, text, spaces and tail, then the indent, the length word and the
+// colours at their places in the DocumentBlock.
+static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout, uint32_t headLength,
+                            const ShortString& outputName) {
+    FileHandle output;
+    if (!CreateFile(outputName, output)) FailWith(state, "Cannot create ", outputName);
+    NotePartialFile(outputName);
+    ConsoleWrite("Writing to ");
+    ConsoleWrite(outputName);
+    ConsoleWriteLine();
+
+    uint32_t capacity = CapacityOf(layout.CapacityClass);
+    uint16_t textLength = state.TextLength;
+    for (uint32_t i = textLength; i < capacity; ++i) state.TextBuffer[i] = ' ';
+    bool written = WriteAll(output, state.TemplateBuffer, headLength) &&
+                   WriteAll(output, state.TextBuffer, textLength) &&
+                   WriteAll(output, state.TextBuffer + textLength, capacity - textLength) &&
+                   WriteAll(output, state.TemplateBuffer + headLength, layout.StoredLength - headLength);
+    if (!written) {
+        CloseFile(output);
+        DeleteFile(outputName);
+        ForgetPartialFile();
+        FatalError(state, "File write error");
+    }
+
+    // The file is whole from here: a failed patch leaves it on disk.
+    ForgetPartialFile();
+    uint32_t markerAt = headLength - BlockMarkerLength;
+    uint16_t storedLength = static_cast<uint16_t>(textLength + 1);
+    uint8_t margin = state.Settings.Indent;
+    uint8_t length[2] = {static_cast<uint8_t>(storedLength & 0xFF), static_cast<uint8_t>(storedLength >> 8)};
+    ColourSet colours = AttributesOf(state.Settings.Colours);
+    uint8_t colourBytes[3] = {colours.Title, colours.Main, colours.Highlight};
+    if (!WriteBytesAt(output, markerAt + LeftMarginOffset, &margin, 1) ||
+        !WriteBytesAt(output, markerAt + StoredLengthOffset, length, 2) ||
+        !WriteBytesAt(output, headLength + capacity, colourBytes, 3)) {
+        CloseFile(output);
+        FailWith(state, "Error writing to ", outputName);
+    }
+    // A close that fails may have lost written data: the file is no viewer then.
+    if (!CloseFile(output)) {
+        DeleteFile(outputName);
+        FatalError(state, "File write error");
+    }
+    if (!MakeExecutable(outputName)) FailWith(state, "Error writing to ", outputName);
+}
+
+// Runs one of the writer's commands; only whether the interpreter started is
+// looked at. A command that does not fit is not cut, since a cut name could
+// name another file: the run stops instead.
+static void RunOrStop(ConverterState& state, bool fits, const ShortString& command, const ShortString& outputName) {
+    if (!fits) FailWith(state, "Command too long for ", outputName);
+    int16_t result = RunCommand(command);
+    if (result == ProgramNotFound) {
+        ShortString message = CommandInterpreter();
+        AppendText(message, " not found");
+        FatalError(state, message);
+    }
+    if (result != ProgramRan) FatalError(state, "Not enough memory");
+}
+
+void WriteViewer(ConverterState& state) {
+    const TemplateLayout& layout = TemplateFor(state.TextLength);
+    ShortString outputName = OutputNameFor(state.Search.Name);
+    uint32_t headLength = ReadTemplate(state, layout);
+    if (!MayWrite(state, outputName)) return;
+    WriteViewerFile(state, layout, headLength, outputName);
+
+    const ConversionSettings& settings = state.Settings;
+    ShortString command;
+    if (settings.Compress) {
+        ConsoleWriteLine();
+        ConsoleWrite("Running ");
+        ConsoleWrite(settings.Compressor);
+        ConsoleWriteLine();
+        RunOrStop(state, CompressionCommand(settings, outputName, CommandLimit, command), command, outputName);
+        ConsoleWriteLine();
+    }
+    if (settings.TestRun) {
+        ConsoleWrite("Test running ");
+        ConsoleWrite(outputName);
+        ConsoleWriteLine();
+        RunOrStop(state, TestRunCommand(outputName, CommandLimit, command), command, outputName);
+        ConsoleWriteLine();
+        ConsoleSetAttr(MakeAttr(14, 0));
+        ConsoleWriteLine();
+        ConsoleWrite("Press any key to return to Corvane ");
+        WaitForKeyAndDrain();
+        ConsoleSetForeground(7);
+        ConsoleWriteLine();
+    }
+}

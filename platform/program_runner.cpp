@@ -1,0 +1,87 @@
+// The program runner over posix_spawn. DOS needed the parent to hand memory
+// back before a child could be loaded; a POSIX child gets its own address
+// space, so nothing of that has a counterpart here.
+#include "platform/program_runner.h"
+
+#include <errno.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/console.h"
+#include "platform/path_text.h"
+#include "platform/process.h"
+#include "platform/terminal_mode.h"
+
+extern char** environ;
+
+constexpr uint8_t InterpreterLimit = 127;
+
+ShortString CommandInterpreter() {
+    ShortString interpreter;
+    if (!GetEnvironment("COMSPEC", interpreter)) interpreter = MakeShortString("/bin/sh");
+    CutTo(interpreter, InterpreterLimit);
+    return interpreter;
+}
+
+// What errno a failed start leaves, as the DOS error code of EXEC.
+static int16_t StartErrorCode(int error) {
+    struct ErrorCode {
+        int Error;
+        int16_t Code;
+    };
+    constexpr ErrorCode Codes[] = {
+        {ENOENT, ProgramNotFound},     {ENOTDIR, ProgramPathNotFound}, {ENAMETOOLONG, ProgramPathNotFound},
+        {ELOOP, ProgramPathNotFound},  {EMFILE, NoHandleLeft},         {ENFILE, NoHandleLeft},
+        {EACCES, ProgramAccessDenied}, {EPERM, ProgramAccessDenied},   {EISDIR, ProgramAccessDenied},
+        {ETXTBSY, ProgramAccessDenied}, {ENOMEM, NoMemoryForProgram},  {EAGAIN, NoMemoryForProgram},
+        {E2BIG, BadEnvironment},       {ENOEXEC, BadProgramFormat},
+    };
+    for (const ErrorCode& entry : Codes)
+        if (entry.Error == error) return entry.Code;
+    return NoMemoryForProgram;
+}
+
+// The two keyboard signals the terminal sends to the whole foreground group
+// go to the child alone while it runs, as with system().
+constexpr int KeyboardSignals[] = {SIGINT, SIGQUIT};
+
+int16_t RunInterpreter(const ShortString& interpreter, const ShortString& command) {
+    PathText program(interpreter);
+    PathText commandText(command);
+    char dashC[] = "-c";
+    char* withCommand[] = {program.Text, dashC, commandText.Text, nullptr};
+    char* withoutCommand[] = {program.Text, nullptr};
+
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0) return NoMemoryForProgram;
+    struct sigaction ignore = {}, saved[2];
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigset_t toDefault, noneBlocked;
+    sigemptyset(&toDefault);
+    sigemptyset(&noneBlocked);
+    for (int i = 0; i < 2; ++i) {
+        sigaction(KeyboardSignals[i], &ignore, &saved[i]);
+        // A signal the converter was started ignoring stays ignored in the child.
+        if (saved[i].sa_handler != SIG_IGN) sigaddset(&toDefault, KeyboardSignals[i]);
+    }
+    posix_spawnattr_setsigdefault(&attributes, &toDefault);
+    posix_spawnattr_setsigmask(&attributes, &noneBlocked);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    ConsoleSyncBeforeWait();
+    HandTerminalBack();
+    pid_t child = 0;
+    int error = posix_spawn(&child, program.Text, nullptr, &attributes,
+                            command.Length() > 0 ? withCommand : withoutCommand, environ);
+    if (error == 0) {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    TakeTerminalAgain();
+    for (int i = 0; i < 2; ++i) sigaction(KeyboardSignals[i], &saved[i], nullptr);
+    posix_spawnattr_destroy(&attributes);
+    return error == 0 ? ProgramRan : StartErrorCode(error);
+}

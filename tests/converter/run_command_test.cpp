@@ -1,0 +1,133 @@
+// The program runner: the command interpreter, its command, its results.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "converter/run_command.h"
+#include "platform/console.h"
+#include "platform/console_stream.h"
+#include "platform/program_runner.h"
+
+static ShortString Short(const std::string& text) {
+    ShortString result;
+    for (char c : text) AppendByte(result, static_cast<uint8_t>(c));
+    return result;
+}
+
+static std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+class RunCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/corvane-run-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        Directory = pattern;
+        ConsoleFile = Directory + "/console";
+        ConsoleDescriptor = open(ConsoleFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        SetConsoleOutput(ConsoleDescriptor, true);
+        ConsoleSetAttr(0x07);
+        unsetenv("COMSPEC");
+    }
+    void TearDown() override {
+        unsetenv("COMSPEC");
+        SetConsoleOutput(STDOUT_FILENO, false);
+        close(ConsoleDescriptor);
+        std::string remove = "rm -rf '" + Directory + "'";
+        ASSERT_EQ(system(remove.c_str()), 0);
+    }
+
+    // An interpreter that writes its arguments, one a line, to the file args.
+    void UseRecordingInterpreter() {
+        std::string path = Directory + "/interpreter";
+        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << Directory << "/args'\n";
+        chmod(path.c_str(), 0755);
+        setenv("COMSPEC", path.c_str(), 1);
+    }
+    std::string Arguments() { return ReadAll(Directory + "/args"); }
+    std::string ConsoleText() {
+        ConsoleSyncBeforeWait();
+        return ReadAll(ConsoleFile);
+    }
+
+    std::string Directory, ConsoleFile;
+    int ConsoleDescriptor = -1;
+};
+
+TEST_F(RunCommandTest, CommandGoesToTheInterpreterAfterDashC) {
+    UseRecordingInterpreter();
+    EXPECT_EQ(RunCommand(Short("dir *.exe")), 0);
+    EXPECT_EQ(Arguments(), "2\n-c\ndir *.exe\n");
+    EXPECT_EQ(ConsoleText(), "");  // nothing written for a command
+}
+
+TEST_F(RunCommandTest, CommandCutTo124Characters) {
+    UseRecordingInterpreter();
+    EXPECT_EQ(RunCommand(Short(std::string(124, 'x') + "yz")), 0);
+    EXPECT_EQ(Arguments(), "2\n-c\n" + std::string(124, 'x') + "\n");
+}
+
+TEST_F(RunCommandTest, ShellByDefaultAndItsExitStatusIsNotLookedAt) {
+    std::string marker = Directory + "/ran";
+    EXPECT_EQ(RunCommand(Short("touch '" + marker + "'; exit 7")), 0);
+    EXPECT_EQ(access(marker.c_str(), F_OK), 0);
+}
+
+TEST_F(RunCommandTest, EmptyCommandStartsTheInterpreterForTheUser) {
+    UseRecordingInterpreter();
+    ConsoleSetAttr(0x17);
+    EXPECT_EQ(RunCommand(ShortString()), 0);
+    EXPECT_EQ(Arguments(), "0\n");
+    std::string text = ConsoleText();
+    size_t line = text.find("TYPE EXIT to return to KESTRO . . .");
+    ASSERT_NE(line, std::string::npos) << text;
+    // The line goes out in yellow, keeping the background.
+    size_t colour = text.rfind("\x1b[", line);
+    ASSERT_NE(colour, std::string::npos);
+    EXPECT_NE(text.substr(colour, line - colour).find("93;44m"), std::string::npos) << text;
+    EXPECT_EQ(ConsoleAttr(), 0x17);
+}
+
+TEST_F(RunCommandTest, InterpreterThatCannotStart) {
+    std::string plain = Directory + "/plain";
+    std::ofstream(plain) << "not a program\n";
+    struct Case {
+        std::string comspec;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {Directory + "/missing", ProgramNotFound},
+        {plain + "/sh", ProgramPathNotFound},  // a file where a directory should be
+        {plain, ProgramAccessDenied},          // no execute bits
+        {Directory, ProgramAccessDenied},      // a directory
+    };
+    for (const Case& c : cases) {
+        setenv("COMSPEC", c.comspec.c_str(), 1);
+        EXPECT_EQ(RunCommand(Short("true")), c.expected) << c.comspec;
+    }
+}
+
+TEST_F(RunCommandTest, CommandInterpreterNamesComspecOrTheShell) {
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(CommandInterpreter().Data + 1), CommandInterpreter().Length()),
+              "/bin/sh");
+    setenv("COMSPEC", std::string(200, 'c').c_str(), 1);
+    EXPECT_EQ(CommandInterpreter().Length(), 127);
+}
+
+// Ctrl-C in the terminal reaches the child and the converter alike: the
+// child gets it as usual, the converter waits on.
+TEST_F(RunCommandTest, KeyboardSignalsGoToTheChildOnly) {
+    std::string after = Directory + "/after";
+    EXPECT_EQ(RunCommand(Short("kill -INT $PPID; kill -INT $$; touch '" + after + "'")), 0);
+    EXPECT_NE(access(after.c_str(), F_OK), 0);
+}

@@ -1,0 +1,115 @@
+// The written viewer's name and the shell commands that name it.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "converter/viewer_commands.h"
+
+static std::string Text(const ShortString& text) {
+    return std::string(reinterpret_cast<const char*>(text.Data + 1), text.Length());
+}
+
+static ShortString Short(const std::string& text) {
+    ShortString result;
+    for (char c : text) AppendByte(result, static_cast<uint8_t>(c));
+    return result;
+}
+
+TEST(OutputNameFor, BaseNameUpperCasedWithExe) {
+    struct Case {
+        const char* matched;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"readme.txt", "README.EXE"},   {"README.TXT", "README.EXE"},     {"notes", "NOTES.EXE"},
+        {"a.b.c", "A.EXE"},             {"My Notes.txt", "MY NOTES.EXE"}, {".profile", ".EXE"},
+        {"caf\xe9.doc", "CAF\xe9.EXE"},  // only a to z change
+    };
+    for (const Case& c : cases) EXPECT_EQ(Text(OutputNameFor(Short(c.matched))), c.expected) << c.matched;
+}
+
+TEST(AppendShellQuoted, SingleQuotesAndEmbeddedQuotes) {
+    struct Case {
+        const char* word;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"A.EXE", "'A.EXE'"}, {"", "''"}, {"IT'S.EXE", "'IT'\\''S.EXE'"}, {"$(X) `Y` ;&|", "'$(X) `Y` ;&|'"},
+    };
+    for (const Case& c : cases) {
+        ShortString text;
+        ASSERT_TRUE(AppendShellQuoted(text, Short(c.word), 255)) << c.word;
+        EXPECT_EQ(Text(text), c.expected);
+    }
+    ShortString text = Short("x ");
+    EXPECT_FALSE(AppendShellQuoted(text, Short("ABCDEF"), 9));  // 2 + 8 would pass 9
+    EXPECT_EQ(Text(text), "x ");
+    EXPECT_TRUE(AppendShellQuoted(text, Short("ABCDEF"), 10));
+}
+
+// What the shell makes of a quoted name: exactly the name, whatever it holds.
+TEST(AppendShellQuoted, ShellReadsBackTheName) {
+    const char* names[] = {"A B.EXE", "IT'S.EXE", "X;TOUCH CANARY.EXE", "$(TOUCH CANARY).EXE", "A&B.EXE",
+                           "`TOUCH CANARY`.EXE", "'\\''.EXE", "\"Q\".EXE", "*.EXE", "TAB\tNL\n.EXE"};
+    char directory[] = "/tmp/corvane-quote-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    for (const char* name : names) {
+        ShortString command = Short("printf %s ");
+        ASSERT_TRUE(AppendShellQuoted(command, Short(name), 255));
+        std::string line = "cd " + std::string(directory) + " && " + Text(command);
+        FILE* shell = popen(line.c_str(), "r");
+        ASSERT_NE(shell, nullptr);
+        char output[256] = {};
+        size_t got = fread(output, 1, sizeof output - 1, shell);
+        pclose(shell);
+        EXPECT_EQ(std::string(output, got), name);
+    }
+    EXPECT_NE(access((std::string(directory) + "/CANARY").c_str(), F_OK), 0);
+    rmdir(directory);
+}
+
+TEST(CompressionCommand, QuotedProgramTypedParametersQuotedName) {
+    struct Case {
+        const char* compressor;
+        const char* parameters;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/usr/bin/gzexe ", "", "'/usr/bin/gzexe' 'A B.EXE'"},            // parameters left with Esc
+        {"/usr/bin/gzexe ", " ", "'/usr/bin/gzexe'  'A B.EXE'"},          // empty parameters with Enter
+        {"/opt/my tools/pack ", "-9 -q ", "'/opt/my tools/pack' -9 -q 'A B.EXE'"},
+    };
+    for (const Case& c : cases) {
+        ConversionSettings settings;
+        settings.Compressor = Short(c.compressor);
+        settings.CompressorParameters = Short(c.parameters);
+        ShortString command;
+        ASSERT_TRUE(CompressionCommand(settings, Short("A B.EXE"), 124, command)) << c.expected;
+        EXPECT_EQ(Text(command), c.expected);
+    }
+}
+
+TEST(CompressionCommand, RefusedWhenItDoesNotFit) {
+    ConversionSettings settings;
+    settings.Compressor = Short("/usr/bin/gzexe ");
+    settings.CompressorParameters = Short(std::string(100, 'p') + " ");
+    ShortString command;
+    EXPECT_FALSE(CompressionCommand(settings, Short("A.EXE"), 124, command));
+    settings.CompressorParameters = Short(std::string(99, 'p') + " ");
+    // 16 + 1 + 100 + 7 = 124
+    EXPECT_TRUE(CompressionCommand(settings, Short("A.EXE"), 124, command));
+    EXPECT_EQ(command.Length(), 124);
+    EXPECT_FALSE(CompressionCommand(settings, Short("AB.EXE"), 124, command));
+}
+
+TEST(TestRunCommand, RunsTheViewerInTheCurrentDirectory) {
+    ShortString command;
+    ASSERT_TRUE(TestRunCommand(Short("IT'S.EXE"), 124, command));
+    EXPECT_EQ(Text(command), "'./IT'\\''S.EXE'");
+    EXPECT_FALSE(TestRunCommand(Short(std::string(121, 'A')), 124, command));
+    EXPECT_TRUE(TestRunCommand(Short(std::string(120, 'A')), 124, command));
+    EXPECT_FALSE(TestRunCommand(Short(std::string(254, 'A')), 255, command));
+}
