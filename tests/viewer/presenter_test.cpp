@@ -1,0 +1,232 @@
+// The presenter's output as bytes. It writes into a packet socket, which keeps
+// every write apart, so a test sees how many writes a sync made.
+#include <gtest/gtest.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/bios_video.h"
+#include "platform/console.h"
+#include "platform/presenter.h"
+#include "platform/video_memory.h"
+#include "toolkit/display.h"
+
+class PresenterOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, Ends), 0);
+        int room = 1 << 20;
+        setsockopt(Ends[0], SOL_SOCKET, SO_SNDBUF, &room, sizeof(room));
+        StartConsole();
+        BiosSetTextMode();
+        ClearVideoMemory(0x07);
+        BiosSetCursorShape(14, 0);
+    }
+    void TearDown() override {
+        StopPresenter();
+        close(Ends[0]);
+        close(Ends[1]);
+    }
+
+    // Starts presenting and takes the first, full repaint.
+    void Start(const char* term = "xterm-256color", const char* colourTerm = nullptr, bool tmux = false,
+               uint16_t columns = 80, uint16_t rows = 25) {
+        TerminalKind kind;
+        kind.Term = term;
+        kind.ColourTerm = colourTerm;
+        kind.InsideTmux = tmux;
+        kind.Columns = columns;
+        kind.Rows = rows;
+        StartPresenterOn(Ends[0], kind);
+        FirstRepaint = SyncWrites();
+    }
+
+    // The writes of one sync.
+    std::vector<std::string> SyncWrites() {
+        SyncPresenter();
+        std::vector<std::string> writes;
+        static char packet[1 << 20];
+        for (;;) {
+            ssize_t got = recv(Ends[1], packet, sizeof(packet), MSG_DONTWAIT);
+            if (got <= 0) break;
+            writes.emplace_back(packet, static_cast<size_t>(got));
+        }
+        return writes;
+    }
+
+    // The bytes of one sync, which must have been a single write.
+    std::string Sync() {
+        std::vector<std::string> writes = SyncWrites();
+        EXPECT_LE(writes.size(), 1u);
+        return writes.empty() ? std::string() : writes[0];
+    }
+
+    static void Write(uint8_t column, uint8_t row, TextAttr attr, const char* text) {
+        WriteAt(column, row, attr, MakeShortString(text));
+    }
+
+    int Ends[2] = {-1, -1};
+    std::vector<std::string> FirstRepaint;
+};
+
+static bool Holds(const std::string& bytes, const std::string& part) { return bytes.find(part) != std::string::npos; }
+
+TEST_F(PresenterOutput, OnlyChangesGoOutInOneWritePerSync) {
+    Start();
+    ASSERT_EQ(FirstRepaint.size(), 1u);
+    EXPECT_TRUE(Holds(FirstRepaint[0], "\x1b[2J"));
+    EXPECT_TRUE(SyncWrites().empty()) << "nothing changed, nothing written";
+
+    Write(10, 5, 0x07, "x");
+    EXPECT_EQ(Sync(), "\x1b[5;10Hx");
+
+    for (uint8_t row = 1; row <= 25; ++row) Write(1, row, static_cast<TextAttr>(row), "A whole row of text that is new");
+    std::vector<std::string> writes = SyncWrites();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_TRUE(Holds(writes[0], "\x1b[25;1H"));
+    EXPECT_FALSE(Holds(writes[0], "\x1b[2J"));
+}
+
+TEST_F(PresenterOutput, ConsoleScrollMovesRowsWithAScrollRegion) {
+    for (uint8_t row = 2; row <= 24; ++row) Write(1, row, 0x1F, ("Text line " + std::to_string(row)).c_str());
+    Start();
+    // The pen is light grey on black after the first repaint, white on blue after the first case.
+    struct Case { bool up; const char* scroll; const char* newText; const char* newRow; };
+    const Case cases[] = {
+        {true, "\x1b[2;24r\x1b[24;1H\x1b" "D\x1b[r", "New bottom line", "\x1b[24;1H\x1b[97;44mNew bottom line"},
+        {false, "\x1b[2;24r\x1b[2;1H\x1b" "M\x1b[r", "New top line", "\x1b[2;1HNew top line"},
+    };
+    for (const Case& c : cases) {
+        ConsoleSetWindow(1, 2, 80, 24);
+        ConsoleSetAttr(0x1F);
+        if (c.up) {
+            ConsoleDeleteLine();
+            Write(1, 24, 0x1F, c.newText);
+        } else {
+            ConsoleInsertLine();
+            Write(1, 2, 0x1F, c.newText);
+        }
+        ConsoleSetWindow(1, 1, 80, 25);
+        std::string bytes = Sync();
+        EXPECT_TRUE(Holds(bytes, c.scroll)) << testing::PrintToString(bytes);
+        EXPECT_TRUE(Holds(bytes, c.newRow)) << testing::PrintToString(bytes);
+        EXPECT_FALSE(Holds(bytes, "Text line")) << "moved rows are not sent again";
+        EXPECT_LT(bytes.size(), 400u);
+    }
+}
+
+TEST_F(PresenterOutput, ColoursGoOutExplicitly) {
+    struct Case { TextAttr attr; bool blinking; const char* colourTerm; const char* sgr; };
+    const Case cases[] = {
+        {0x07, false, nullptr, "\x1b[0;37;40m"},  // light grey on black, not the default colours
+        {0x1E, false, nullptr, "\x1b[0;93;44m"},
+        {0x06, false, nullptr, "\x1b[0;33;40m"},  // brown as ANSI colour 3
+        {0x9F, false, nullptr, "\x1b[0;97;104m"}, // bright background while blinking is off
+        {0x9F, true, nullptr, "\x1b[0;97;44;5m"}, // with blinking: blink, background without its bright bit
+        {0xF0, false, nullptr, "\x1b[0;30;107m"},
+        {0x06, false, "truecolor", "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},
+        {0x9F, false, "24bit", "\x1b[0;38;2;255;255;255;48;2;85;85;255m"},
+        {0xC4, true, "truecolor", "\x1b[0;38;2;170;0;0;48;2;170;0;0;5m"},
+    };
+    for (const Case& c : cases) {
+        ClearVideoMemory(c.attr);
+        BiosSetBlinkEnabled(c.blinking);
+        Start("xterm-256color", c.colourTerm);
+        ASSERT_EQ(FirstRepaint.size(), 1u);
+        EXPECT_TRUE(Holds(FirstRepaint[0], c.sgr)) << int(c.attr) << " " << testing::PrintToString(FirstRepaint[0]);
+        StopPresenter();
+    }
+}
+
+TEST_F(PresenterOutput, BlinkSwitchRepaintsTheCells) {
+    Write(1, 3, 0x9F, "bright");
+    BiosSetBlinkEnabled(false);
+    Start();
+    BiosSetBlinkEnabled(true);
+    EXPECT_TRUE(Holds(Sync(), "\x1b[3;1H\x1b[97;44;5mbright"));
+}
+
+TEST_F(PresenterOutput, BlanksAreErasedOnlyWithBackgroundColourErase) {
+    struct Case { const char* term; bool tmux; bool erased; };
+    const Case cases[] = {
+        {"xterm-256color", false, true}, {"linux", false, true}, {"screen-256color", false, false},
+        {"tmux-256color", false, false}, {"xterm-256color", true, false},
+    };
+    for (const Case& c : cases) {
+        ClearVideoMemory(0x1F);
+        Start(c.term, nullptr, c.tmux);
+        EXPECT_EQ(Holds(FirstRepaint[0], "\x1b[80X"), c.erased) << c.term;
+        EXPECT_EQ(Holds(FirstRepaint[0], std::string(80, ' ')), !c.erased) << c.term;
+        StopPresenter();
+    }
+}
+
+TEST_F(PresenterOutput, EveryByteShowsAsItsGlyph) {
+    Start();
+    struct Case { uint8_t byte; const char* glyph; };
+    const Case cases[] = {
+        {0, " "}, {1, "\u263A"}, {7, "\u2022"}, {13, "\u266A"}, {27, "\u2190"}, {65, "A"}, {127, "\u2302"},
+        {0x80, "\u00C7"}, {0x9E, "\u20A7"}, {0xB0, "\u2591"}, {0xDB, "\u2588"}, {0xE1, "\u00DF"}, {0xFF, "\u00A0"},
+    };
+    for (const Case& c : cases) {
+        VideoMemory()[CellOffset(40, 12)] = c.byte;
+        VideoMemory()[CellOffset(40, 12) + 1] = 0x70;  // keeps the cell changed for every byte
+        EXPECT_TRUE(Holds(Sync(), std::string("\x1b[30;47m") + c.glyph)) << int(c.byte);
+        VideoMemory()[CellOffset(40, 12) + 1] = 0x07;
+        Sync();
+    }
+}
+
+TEST_F(PresenterOutput, CursorFollowsTheConsoleAndItsShape) {
+    Start();
+    EXPECT_TRUE(Holds(FirstRepaint[0], "\x1b[?25l"));
+    ConsoleGotoXY(10, 5);
+    BiosSetCursorShape(6, 7);
+    EXPECT_EQ(Sync(), "\x1b[5;10H\x1b[?25h");
+    ConsoleGotoXY(11, 5);
+    EXPECT_EQ(Sync(), "\x1b[1C");
+    BiosSetCursorShape(14, 0);
+    EXPECT_EQ(Sync(), "\x1b[?25l");
+}
+
+TEST_F(PresenterOutput, SmallTerminalShowsWhatFitsAndANotice) {
+    Write(1, 1, 0x07, "top left");
+    Write(75, 10, 0x07, "right");
+    Write(1, 22, 0x07, "below");
+    Start("xterm-256color", nullptr, false, 60, 20);
+    const std::string& bytes = FirstRepaint[0];
+    EXPECT_TRUE(Holds(bytes, "top left"));
+    EXPECT_TRUE(Holds(bytes, "\x1b[20;1H\x1b[0;30;47mThe terminal is smaller than 80 x 25"));
+    EXPECT_FALSE(Holds(bytes, "right"));
+    EXPECT_FALSE(Holds(bytes, "below"));
+    EXPECT_FALSE(Holds(bytes, "\x1b[21;"));
+}
+
+TEST_F(PresenterOutput, BellGoesOutAtTheNextSync) {
+    Start();
+    PresenterBell();
+    EXPECT_EQ(Sync(), "\a");
+    EXPECT_TRUE(SyncWrites().empty());
+}
+
+TEST(PresenterWithoutTerminal, StartAndSyncWriteNothing) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    int savedOutput = dup(STDOUT_FILENO);
+    dup2(ends[1], STDOUT_FILENO);
+    StartPresenter();
+    WriteAt(1, 1, 0x07, MakeShortString("x"));
+    SyncPresenter();
+    NotePresenterScroll(2, 24, true);
+    PresenterBell();
+    SyncPresenter();
+    dup2(savedOutput, STDOUT_FILENO);
+    close(savedOutput);
+    close(ends[1]);
+    char byte;
+    EXPECT_EQ(read(ends[0], &byte, 1), 0);
+    close(ends[0]);
+}
