@@ -35,16 +35,10 @@ static void MakeDocument() {
     memcpy(Document + position, tail, sizeof tail - 1);
 }
 
-int main() {
-    SkipConsoleDelays(true);
-    MakeDocument();
-    State.Text = Document;
-    State.TextLength = DocumentSize;
-    State.TextStart = 1;
-    BuildLineIndex(State);
-    State.SearchText = MakeShortString("NeEdLe");
+// Best and mean time of R from the start of the text, over Rounds rounds.
+static void TimeFind(const char* text, const char* what) {
+    State.SearchText = MakeShortString(text);
     State.SearchAccepted = 1;
-
     double best = 1e9, total = 0;
     for (int round = 0; round < Rounds; ++round) {
         State.LastFound = State.TextStart - 1;
@@ -54,10 +48,22 @@ int main() {
         total += elapsed;
         if (elapsed < best) best = elapsed;
     }
+    printf("  %-44s best %7.1f us, mean %7.1f us (%.0f MB/s)\n", what, best * 1e6, total / Rounds * 1e6,
+           DocumentSize / best / 1e6);
+}
+
+int main() {
+    SkipConsoleDelays(true);
+    MakeDocument();
+    State.Text = Document;
+    State.TextLength = DocumentSize;
+    State.TextStart = 1;
+    BuildLineIndex(State);
+
+    printf("find through %u bytes (%u lines), %d rounds:\n", DocumentSize, State.LineCount, Rounds);
+    TimeFind("NeEdLe", "at the end: scan, page drawing, highlight");
     bool found = State.LastFound == DocumentSize - 1;  // the 'e' before the final CR
-    printf("find at the end of %u bytes (%u lines), scan, page drawing and highlight:\n", DocumentSize,
-           State.LineCount);
-    printf("  best %.1f us, mean %.1f us over %d rounds (%.0f MB/s)%s\n", best * 1e6, total / Rounds * 1e6,
-           Rounds, DocumentSize / best / 1e6, found ? "" : "  -- NOT FOUND: benchmark broken");
+    TimeFind("haystack", "nowhere: the scan alone, then the message");
+    if (!found) printf("  the text at the end was NOT FOUND: benchmark broken\n");
     return found ? 0 : 1;
 }
