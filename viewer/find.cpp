@@ -16,18 +16,21 @@ constexpr uint16_t LastColumn = 80;
 
 static TextAttr FindAttr() { return IsColourDisplay() ? MakeAttr(10, 1) : MakeAttr(0, 7); }
 
-// One pass from the byte after start: true with last set to the match's last
-// character. Style codes are looked through; a menu marker and its digits
-// break a match and are never compared.
+// One pass from the byte after start to the end of the indexed lines: true
+// with last set to the match's last character. Style codes are looked
+// through; a menu marker and its digits break a match and are never compared.
 static bool ScanForKey(const ViewerState& state, const ShortString& key, uint16_t start, uint16_t& last) {
+    // Lines past a full line index are never shown, so nothing is found there.
+    uint16_t end = state.LineIndex[state.LineCount + 1] - 1;
+    if (end > state.TextLength) end = state.TextLength;
     uint8_t k = 1;
     uint16_t j = start;
-    while (j < state.TextLength) {
+    while (j < end) {
         ++j;
         uint8_t byte = TextByte(state, j);
         if (byte == MenuMarker) {
             k = 1;
-            while (j < state.TextLength && IsDigit(TextByte(state, j + 1))) ++j;
+            while (j < end && IsDigit(TextByte(state, j + 1))) ++j;
         } else if (UpperCaseByte(byte) == key[k]) {
             if (++k > key.Length()) {
                 last = j;

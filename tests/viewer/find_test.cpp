@@ -61,6 +61,15 @@ TEST_F(Find, ScanLooksThroughStyleCodesButNotAcrossMarkers) {
     }
 }
 
+TEST_F(Find, LinesPastAFullLineIndexAreNotSearched) {
+    ASSERT_TRUE(Start(NumberedLines(7001, {{6999, " last shown"}, {7000, " needle"}})));
+    ASSERT_EQ(State->LineCount, 6999);
+    FindText("needle");
+    EXPECT_EQ(State->LastFound, 0);
+    FindText("shown");
+    ExpectPage(6989, 6999);
+}
+
 TEST_F(Find, TitleLineIsNotSearched) {
     ASSERT_TRUE(Start("#note\rL1\rL2 note\r"));
     FindText("note");
