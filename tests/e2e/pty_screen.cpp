@@ -123,6 +123,11 @@ void PtyScreen::ForwardReply(const char* bytes, size_t count, void* user) {
 
 void PtyScreen::Send(const std::string& bytes) { WriteToProgram(bytes.data(), bytes.size()); }
 
+void PtyScreen::Feed(const std::string& bytes) {
+    Written += bytes;
+    vterm_input_write(Terminal, bytes.data(), bytes.size());
+}
+
 void PtyScreen::SendSignal(int signal) {
     if (Child > 0 && ExitStatus < 0) kill(Child, signal);
 }

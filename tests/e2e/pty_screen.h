@@ -59,6 +59,8 @@ public:
 
     // Bytes as typed: key sequences, "\r" for Enter, "\x1b" for Esc.
     void Send(const std::string& bytes);
+    // Shows bytes as if the program had written them (for output made in the test itself).
+    void Feed(const std::string& bytes);
     void SendSignal(int signal);
     // Changes the terminal's size; the program gets SIGWINCH.
     void Resize(int columns, int rows);

@@ -1,0 +1,168 @@
+// The presenter against a real terminal emulator: after every sync of a long
+// run of changes, scrolls and switches, the emulated screen shows exactly
+// what video memory holds, glyph and colour of every cell, and the cursor.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/bios_video.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/presenter.h"
+#include "platform/video_memory.h"
+#include "pty_screen.h"
+#include "toolkit/display.h"
+
+// What a DOS colour is sent as: its ANSI palette index, or its VGA RGB value.
+constexpr uint8_t AnsiIndexOfDos[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+constexpr uint32_t VgaRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                                 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+struct TerminalCase {
+    const char* Term;
+    const char* ColourTerm;
+};
+
+class PresenterOnScreen : public ::testing::TestWithParam<TerminalCase> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, Ends), 0);
+        int room = 1 << 20;
+        setsockopt(Ends[0], SOL_SOCKET, SO_SNDBUF, &room, sizeof(room));
+        StartConsole();
+        BiosSetTextMode();
+        ClearVideoMemory(0x07);
+        TerminalKind kind;
+        kind.Term = GetParam().Term;
+        kind.ColourTerm = GetParam().ColourTerm;
+        StartPresenterOn(Ends[0], kind);
+        TrueColour = kind.ColourTerm != nullptr;
+    }
+    void TearDown() override {
+        StopPresenter();
+        close(Ends[0]);
+        close(Ends[1]);
+    }
+
+    void SyncAndShow() {
+        SyncPresenter();
+        static char bytes[1 << 20];
+        ssize_t got;
+        while ((got = recv(Ends[1], bytes, sizeof(bytes), MSG_DONTWAIT)) > 0)
+            Screen.Feed(std::string(bytes, static_cast<size_t>(got)));
+    }
+
+    bool SameColour(const ScreenColour& shown, uint8_t dos) const {
+        if (!TrueColour) return shown.Indexed && shown.Index == AnsiIndexOfDos[dos];
+        uint32_t rgb = static_cast<uint32_t>(shown.Red) << 16 | shown.Green << 8 | shown.Blue;
+        return !shown.Indexed && rgb == VgaRgb[dos];
+    }
+
+    // Every cell as video memory says, then the cursor.
+    void ExpectScreenMatches(int step) {
+        bool blinking = BlinkEnabled();
+        int wrong = 0;
+        for (uint8_t row = 1; row <= 25 && wrong < 3; ++row) {
+            for (uint8_t column = 1; column <= 80 && wrong < 3; ++column) {
+                uint8_t character = VideoMemory()[CellOffset(column, row)];
+                uint8_t attr = VideoMemory()[CellOffset(column, row) + 1];
+                uint8_t glyph[4];
+                std::string expected(reinterpret_cast<char*>(glyph), Cp437Utf8(character, glyph));
+                uint8_t background = blinking ? (attr >> 4 & 7) : attr >> 4;
+                ScreenCell cell = CellAt(column, row);
+                bool blank = character == ' ' || character == 0 || character == 0xFF;
+                bool right = cell.Text == expected &&
+                             SameColour(cell.Background, background) &&
+                             (blank || SameColour(cell.Foreground, attr & 0x0F)) &&
+                             (blank || cell.Blink == (blinking && (attr & 0x80) != 0));
+                if (!right) {
+                    ++wrong;
+                    ADD_FAILURE() << "step " << step << ": cell " << int(column) << "," << int(row) << " shows '"
+                                  << cell.Text << "' for byte " << int(character) << " attr " << int(attr);
+                }
+            }
+        }
+        uint8_t column = 1, row = 1;
+        ConsoleCursorOnScreen(column, row);
+        EXPECT_EQ(Screen.CursorVisible(), CursorVisible()) << "step " << step;
+        if (CursorVisible()) {
+            EXPECT_EQ(Screen.CursorColumn(), column) << "step " << step;
+            EXPECT_EQ(Screen.CursorRow(), row) << "step " << step;
+        }
+    }
+
+    ScreenCell CellAt(uint8_t column, uint8_t row) { return Screen.CellAt(column, row); }
+
+    int Ends[2] = {-1, -1};
+    bool TrueColour = false;
+    PtyScreen Screen;
+};
+
+// One random change of the kinds the viewer makes.
+static void ChangeSomething(unsigned& seed) {
+    auto next = [&seed](unsigned limit) { return static_cast<unsigned>(rand_r(&seed)) % limit; };
+    uint8_t attr = static_cast<uint8_t>(next(256));
+    switch (next(8)) {
+    case 0: case 1: {
+        // A row repainted, as page drawing does.
+        uint8_t row = static_cast<uint8_t>(1 + next(25));
+        uint8_t length = static_cast<uint8_t>(next(81));
+        ShortString text = FillString(' ', 80);
+        for (uint8_t i = 1; i <= length; ++i) text[i] = static_cast<uint8_t>(next(4) == 0 ? next(256) : 'a' + next(26));
+        WriteAt(1, row, attr, text);
+        break;
+    }
+    case 2: {
+        uint8_t column = static_cast<uint8_t>(1 + next(80)), row = static_cast<uint8_t>(1 + next(25));
+        WriteAt(column, row, attr, FillString(static_cast<uint8_t>(next(256)), 1));
+        break;
+    }
+    case 3: case 4: {
+        // A one-line scroll of a window, as the page area and the help box make.
+        uint8_t top = static_cast<uint8_t>(1 + next(12)), bottom = static_cast<uint8_t>(top + 1 + next(25 - top));
+        ConsoleSetWindow(1, top, 80, bottom);
+        ConsoleSetAttr(attr);
+        ConsoleGotoXY(1, static_cast<uint8_t>(1 + next(bottom - top + 1)));
+        if (next(2) == 0) ConsoleDeleteLine();
+        else ConsoleInsertLine();
+        ConsoleSetWindow(1, 1, 80, 25);
+        break;
+    }
+    case 5:
+        BiosSetBlinkEnabled(next(2) == 0);
+        break;
+    case 6:
+        if (next(2) == 0) BiosSetCursorShape(6, 7);
+        else BiosSetCursorShape(14, 0);
+        ConsoleGotoXY(static_cast<uint8_t>(1 + next(80)), static_cast<uint8_t>(1 + next(25)));
+        break;
+    default:
+        // Text through the console, which scrolls the whole screen at its bottom.
+        ConsoleSetAttr(attr);
+        ConsoleGotoXY(static_cast<uint8_t>(1 + next(80)), static_cast<uint8_t>(20 + next(6)));
+        ConsoleWrite("console text that runs on past the end of a row and scrolls at the bottom\r\n");
+        break;
+    }
+}
+
+TEST_P(PresenterOnScreen, ScreenAlwaysShowsVideoMemory) {
+    unsigned seed = 1989;
+    for (int step = 0; step < 300 && !HasFailure(); ++step) {
+        int changes = 1 + static_cast<int>(rand_r(&seed) % 4);
+        for (int i = 0; i < changes; ++i) ChangeSomething(seed);
+        SyncAndShow();
+        ExpectScreenMatches(step);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, PresenterOnScreen,
+                         ::testing::Values(TerminalCase{"xterm-256color", nullptr},
+                                           TerminalCase{"xterm-256color", "truecolor"},
+                                           TerminalCase{"screen-256color", nullptr}),
+                         [](const ::testing::TestParamInfo<TerminalCase>& info) {
+                             return std::string(info.param.Term[0] == 's' ? "Screen" : "Xterm") +
+                                    (info.param.ColourTerm != nullptr ? "TrueColour" : "Ansi");
+                         });
