@@ -19,7 +19,7 @@ constexpr char CommandMark = '|';
 constexpr uint8_t ReadyStatus = PrinterNotBusy | PrinterSelected;
 constexpr uint8_t NotReadyStatus = PrinterIoError;
 // The port's status register has acknowledge and error active low, where the
-// BIOS reports them active high; its low three bits are not status.
+// BIOS reports them active high; its low three bits are no printer status.
 constexpr uint8_t RegisterInvertedBits = PrinterAcknowledge | PrinterIoError;
 constexpr uint8_t RegisterStatusBits = 0xF8;
 constexpr size_t PathLimit = 4096;
@@ -66,8 +66,11 @@ static uint8_t DeviceStatus(const char* path) {
     int status = 0;
     bool answered = ioctl(device, LPGETSTATUS, &status) == 0;
     close(device);
-    if (!answered) return NotReadyStatus;
-    return static_cast<uint8_t>((status ^ RegisterInvertedBits) & RegisterStatusBits);
+    return answered ? PrinterStatusFromPort(status) : NotReadyStatus;
+}
+
+uint8_t PrinterStatusFromPort(int portStatus) {
+    return static_cast<uint8_t>((portStatus ^ RegisterInvertedBits) & RegisterStatusBits);
 }
 
 uint8_t PrinterStatus() {

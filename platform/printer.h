@@ -19,6 +19,11 @@ constexpr uint8_t PrinterSelected = 0x10, PrinterIoError = 0x08, PrinterTimeOut 
 // gives an I/O error.
 uint8_t PrinterStatus();
 
+// The BIOS status byte for a parallel port's status register as the Linux
+// printer driver reads it (LPGETSTATUS), whose acknowledge and error lines
+// are active low.
+uint8_t PrinterStatusFromPort(int portStatus);
+
 struct PrinterOutput {
     int Descriptor = -1;
     int32_t Child = -1;   // the spooler command's process, or -1
