@@ -7,8 +7,6 @@
 #include "toolkit/display.h"
 #include "viewer/run_viewer.h"
 
-static ViewerState State;
-
 int main(int argumentCount, char** arguments) {
     StartProcess(argumentCount, arguments);
     StartBiosVideo();
@@ -16,5 +14,8 @@ int main(int argumentCount, char** arguments) {
     StartPresenter();
     DetectDisplay();
     StartCursor();
-    ExitProgram(RunViewer(State, OwnDocument()));
+    // On the stack: a static record with non-zero defaults would put its
+    // 14 KB, line index included, into the initialised data of every viewer.
+    ViewerState state;
+    ExitProgram(RunViewer(state, OwnDocument()));
 }

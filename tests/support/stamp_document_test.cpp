@@ -78,7 +78,9 @@ TEST_F(StampDocument, WritesTextPaddingAndSettings) {
     // Every byte outside the block's fields is the build's own.
     for (size_t i = 0; i < out.size(); ++i) {
         bool field = (i >= marker - 3 && i < marker) || (i >= textStart && i < textStart + Capacity + 3);
-        if (!field) ASSERT_EQ(out[i], build[i]) << i;
+        if (!field) {
+            ASSERT_EQ(out[i], build[i]) << i;
+        }
     }
 
     struct stat info;
