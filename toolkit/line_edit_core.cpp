@@ -41,7 +41,8 @@ static EditOutcome ApplyExtendedKey(LineEdit& edit, uint8_t scanCode, bool& inse
         if (edit.Position < edit.MaxLen && edit.Position <= length) ++edit.Position;
         return EditOutcome::Moved;
     case ScanEnd:
-        edit.Position = length < edit.MaxLen ? length + 1 : length;
+        // Position stays at least 1, even in a field of no width.
+        edit.Position = length < edit.MaxLen ? length + 1 : (length > 0 ? length : 1);
         return EditOutcome::Moved;
     case ScanIns: insertMode = !insertMode; return EditOutcome::InsertToggled;
     case ScanDel:
