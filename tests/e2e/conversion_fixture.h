@@ -1,0 +1,140 @@
+// Conversion tests: a scratch directory with source texts, cvmake run in it
+// with piped answers (or in a pseudo-terminal), and the viewers it wrote
+// read back byte for byte against the stripped builds they came from.
+#pragma once
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "format/document_block.h"
+#include "pty_screen.h"
+
+inline std::string ReadFileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+inline bool FileThere(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// A source whose DocumentText is exactly length bytes: lines of 79
+// characters, each ending in CR once prepared, the first naming the text.
+inline std::string SourceOfLength(uint32_t length, const std::string& name) {
+    std::string source;
+    uint32_t done = 0, line = 1;
+    while (done < length) {
+        uint32_t width = length - done >= 80 ? 79 : length - done - 1;
+        std::string text = line == 1 ? "Document " + name : "Line " + std::to_string(line);
+        while (text.size() < width) text += static_cast<char>('a' + text.size() % 26);
+        text.resize(width);
+        source += text + "\n";
+        done += width + 1;
+        ++line;
+    }
+    return source;
+}
+
+// Where the DocumentBlock of a viewer image starts: the offset of its marker.
+inline size_t MarkerOffset(const std::string& image) {
+    return image.find(std::string(reinterpret_cast<const char*>(BlockMarker), BlockMarkerLength));
+}
+
+// The stripped viewer build of a capacity class, as the TemplateBlock holds it (with its text buffer).
+inline std::string StrippedBuild(uint16_t capacityClass) {
+    return ReadFileBytes(std::string(CORVANE_TEMPLATE_DIR) + "/cvview" + std::to_string(capacityClass));
+}
+
+struct ConverterRun {
+    int ExitCode = -1;
+    std::string Output;
+};
+
+class ConversionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/corvane-conversion-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        Directory = pattern;
+    }
+    void TearDown() override {
+        chmod(Directory.c_str(), 0755);
+        std::string remove = "rm -rf '" + Directory + "'";
+        EXPECT_EQ(system(remove.c_str()), 0);
+    }
+
+    std::string PathOf(const std::string& name) const { return Directory + "/" + name; }
+    void WriteSource(const std::string& name, const std::string& bytes) const {
+        std::ofstream(PathOf(name), std::ios::binary) << bytes;
+    }
+
+    // cvmake with its arguments in the scratch directory, answers piped into
+    // it; fileSizeLimit > 0 sets RLIMIT_FSIZE for it.
+    ConverterRun RunConverter(const std::vector<std::string>& arguments, const std::string& answers,
+                              rlim_t fileSizeLimit = 0) {
+        ConverterRun run;
+        int input[2], output[2];
+        if (pipe(input) != 0 || pipe(output) != 0) return run;
+        pid_t child = fork();
+        if (child == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            dup2(output[1], STDERR_FILENO);
+            close(input[1]);
+            close(output[0]);
+            if (chdir(Directory.c_str()) != 0) _exit(126);
+            for (const auto& [name, value] : Environment) setenv(name.c_str(), value.c_str(), 1);
+            if (fileSizeLimit > 0) {
+                // Past the limit a write fails with EFBIG, once SIGXFSZ no longer ends the process.
+                signal(SIGXFSZ, SIG_IGN);
+                rlimit limit = {fileSizeLimit, fileSizeLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            std::vector<char*> pointers;
+            std::string program = CVMAKE;
+            pointers.push_back(program.data());
+            std::vector<std::string> copies = arguments;
+            for (std::string& argument : copies) pointers.push_back(argument.data());
+            pointers.push_back(nullptr);
+            execv(pointers[0], pointers.data());
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        if (write(input[1], answers.data(), answers.size()) != static_cast<ssize_t>(answers.size())) {
+        }
+        close(input[1]);
+        char buffer[4096];
+        ssize_t got;
+        while ((got = read(output[0], buffer, sizeof buffer)) > 0) run.Output.append(buffer, got);
+        close(output[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return run;
+    }
+
+    // Starts a written viewer in a pseudo-terminal and waits for text on row 2.
+    void ExpectViewerShows(const std::string& viewer, const std::string& text) {
+        PtyScreen screen;
+        screen.SetWorkingDirectory(Directory);
+        ASSERT_TRUE(screen.Start({PathOf(viewer)})) << viewer;
+        EXPECT_TRUE(screen.WaitForRow(2, text)) << viewer << "\n" << screen.ScreenText();
+        screen.Send("\x1b");
+        EXPECT_EQ(screen.WaitForExit(), 0) << viewer;
+    }
+
+    std::string Directory;
+    std::vector<std::pair<std::string, std::string>> Environment;
+};

@@ -1,0 +1,149 @@
+// cvmake end to end: the viewers it writes, byte for byte and running, the
+// output names, the overwrite question and failed writes.
+#include "conversion_fixture.h"
+
+// Answers of a run without compression or test run: N, the indent, N.
+static std::string PlainAnswers(const std::string& indent = "") { return "N" + indent + "\rN"; }
+
+// A written viewer is its build with the text in the buffer and the three
+// patches: every other byte equals the template.
+static void ExpectViewerLayout(const std::string& viewer, uint16_t capacityClass, const std::string& text,
+                               uint8_t indent, const uint8_t (&colours)[3]) {
+    std::string build = StrippedBuild(capacityClass);
+    uint32_t capacity = CapacityOf(capacityClass);
+    ASSERT_EQ(viewer.size(), build.size()) << "class " << capacityClass;
+    size_t marker = MarkerOffset(build);
+    ASSERT_EQ(MarkerOffset(viewer), marker);
+    size_t head = marker + BlockMarkerLength, tail = head + capacity;
+    uint16_t stored = static_cast<uint16_t>(text.size() + 1);
+    EXPECT_EQ(static_cast<uint8_t>(viewer[marker - 3]), indent);
+    EXPECT_EQ(static_cast<uint8_t>(viewer[marker - 2]), stored & 0xFF);
+    EXPECT_EQ(static_cast<uint8_t>(viewer[marker - 1]), stored >> 8);
+    EXPECT_TRUE(viewer.compare(0, marker - 3, build, 0, marker - 3) == 0) << "head";
+    EXPECT_TRUE(viewer.compare(marker, BlockMarkerLength, build, marker, BlockMarkerLength) == 0) << "marker";
+    EXPECT_TRUE(viewer.compare(head, text.size(), text) == 0) << "text";
+    EXPECT_EQ(viewer.find_first_not_of(' ', head + text.size()), tail) << "padding";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(static_cast<uint8_t>(viewer[tail + i]), colours[i]) << "colour " << i;
+    EXPECT_TRUE(viewer.compare(tail + 3, std::string::npos, build, tail + 3, std::string::npos) == 0) << "tail";
+}
+
+TEST_F(ConversionTest, EveryCapacityClassGivesItsTemplateWithTheText) {
+    struct Case {
+        uint32_t length;
+        uint16_t capacityClass;
+    };
+    const Case cases[] = {{0, 100}, {10000, 100}, {10001, 200}, {50000, 500}, {50001, 630}, {63000, 630}};
+    for (const Case& c : cases) WriteSource("c" + std::to_string(c.length) + ".txt", SourceOfLength(c.length, std::to_string(c.length)));
+    ConverterRun run = RunConverter({"*.TXT"}, PlainAnswers());
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const uint8_t setZero[3] = {0x70, 0x07, 0x0E};
+    for (const Case& c : cases) {
+        std::string name = "C" + std::to_string(c.length) + ".EXE";
+        std::string text = SourceOfLength(c.length, std::to_string(c.length));
+        for (char& byte : text)
+            if (byte == '\n') byte = '\r';
+        ExpectViewerLayout(ReadFileBytes(PathOf(name)), c.capacityClass, text, 0, setZero);
+        struct stat info;
+        ASSERT_EQ(stat(PathOf(name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0111, 0111u) << name;  // 0755 less the umask of the test
+        if (c.length > 0) ExpectViewerShows(name, "Document " + std::to_string(c.length));
+    }
+    // The empty document runs too: a blank page and the key-help row.
+    PtyScreen screen;
+    ASSERT_TRUE(screen.Start({PathOf("C0.EXE")}));
+    EXPECT_TRUE(screen.WaitUntil([&] { return !screen.RowText(25).empty(); }));
+    screen.Send("\x1b");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+}
+
+TEST_F(ConversionTest, IndentAndColourOptionGoIntoTheBlock) {
+    struct Case {
+        std::vector<std::string> arguments;
+        uint8_t colours[3];
+    };
+    const Case cases[] = {{{"doc.txt"}, {0x70, 0x07, 0x0E}}, {{"doc.txt", "17"}, {0x70, 0x8F, 0x8E}}};
+    WriteSource("doc.txt", "Indented text\n");
+    for (const Case& c : cases) {
+        unlink(PathOf("DOC.EXE").c_str());
+        ConverterRun run = RunConverter(c.arguments, PlainAnswers("7"));
+        ASSERT_EQ(run.ExitCode, 0) << run.Output;
+        ExpectViewerLayout(ReadFileBytes(PathOf("DOC.EXE")), 100, "Indented text\r", 7, c.colours);
+    }
+    // The viewer draws its rows after the indent.
+    PtyScreen screen;
+    ASSERT_TRUE(screen.Start({PathOf("DOC.EXE")}));
+    ASSERT_TRUE(screen.WaitForRow(2, "Indented text"));
+    EXPECT_EQ(screen.RowText(2), "       Indented text");
+    EXPECT_EQ(screen.CellAt(8, 2).Background.Index, 8);  // set 17: white on dark grey
+    screen.Send("\x1b");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+}
+
+TEST_F(ConversionTest, SourceElsewhereGivesItsViewerHere) {
+    ASSERT_EQ(mkdir(PathOf("docs").c_str(), 0755), 0);
+    WriteSource("docs/ReadMe.Txt", "From the docs folder\n");
+    ConverterRun run = RunConverter({"docs/readme.txt"}, PlainAnswers());
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("Writing to README.EXE"), std::string::npos) << run.Output;
+    EXPECT_TRUE(FileThere(PathOf("README.EXE")));
+    EXPECT_FALSE(FileThere(PathOf("docs/README.EXE")));
+    ExpectViewerShows("README.EXE", "From the docs folder");
+}
+
+TEST_F(ConversionTest, ExistingViewerKeptWithNReplacedWithY) {
+    WriteSource("a.txt", "First document\n");
+    WriteSource("b.txt", "Second document\n");
+    WriteSource("A.EXE", "an older file");
+    ConverterRun kept = RunConverter({"?.txt"}, PlainAnswers() + "N");
+    ASSERT_EQ(kept.ExitCode, 0) << kept.Output;
+    EXPECT_NE(kept.Output.find("A.EXE already exists.  Overwrite ? (Y/N) N"), std::string::npos) << kept.Output;
+    EXPECT_EQ(ReadFileBytes(PathOf("A.EXE")), "an older file");
+    EXPECT_TRUE(FileThere(PathOf("B.EXE")));  // the run went on with the next file
+
+    unlink(PathOf("B.EXE").c_str());
+    ConverterRun replaced = RunConverter({"a.txt"}, PlainAnswers() + "Y");
+    ASSERT_EQ(replaced.ExitCode, 0) << replaced.Output;
+    EXPECT_NE(replaced.Output.find("Overwrite ? (Y/N) Y"), std::string::npos) << replaced.Output;
+    ExpectViewerShows("A.EXE", "First document");
+}
+
+TEST_F(ConversionTest, FullDiskLeavesNoPartialViewer) {
+    WriteSource("doc.txt", "Some text\n");
+    ConverterRun run = RunConverter({"doc.txt"}, PlainAnswers(), 40000);
+    EXPECT_EQ(run.ExitCode, 1) << run.Output;
+    EXPECT_NE(run.Output.find("File write error"), std::string::npos) << run.Output;
+    EXPECT_FALSE(FileThere(PathOf("DOC.EXE")));
+}
+
+// A directory of the output name is not an existing file to ask about, and
+// no file can be made in its place.
+TEST_F(ConversionTest, DirectoryInTheWayCannotCreate) {
+    WriteSource("doc.txt", "Some text\n");
+    ASSERT_EQ(mkdir(PathOf("DOC.EXE").c_str(), 0755), 0);
+    ConverterRun run = RunConverter({"doc.txt"}, PlainAnswers());
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Output.find("Overwrite"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("Cannot create DOC.EXE"), std::string::npos) << run.Output;
+}
+
+// A viewer being written when the converter is stopped is deleted on the way
+// out. The output here is a pipe nobody reads, so the writing blocks.
+TEST_F(ConversionTest, StoppedWhileWritingLeavesNoPartialViewer) {
+    WriteSource("doc.txt", "Some text\n");
+    ASSERT_EQ(mkfifo(PathOf("DOC.EXE").c_str(), 0644), 0);
+    PtyScreen screen;
+    screen.SetWorkingDirectory(Directory);
+    ASSERT_TRUE(screen.Start({CVMAKE, "doc.txt"}));
+    ASSERT_TRUE(screen.WaitForText("(Y/N)"));
+    screen.Send("N");
+    ASSERT_TRUE(screen.WaitForText("indent"));
+    screen.Send("\r");
+    ASSERT_TRUE(screen.WaitForText("test run"));
+    screen.Send("N");
+    ASSERT_TRUE(screen.WaitForText("Overwrite ?"));
+    screen.Send("Y");
+    ASSERT_TRUE(screen.WaitForText("Writing to DOC.EXE"));
+    screen.SendSignal(SIGTERM);
+    EXPECT_EQ(screen.WaitForExit(), 128 + SIGTERM);
+    EXPECT_FALSE(FileThere(PathOf("DOC.EXE")));
+}
