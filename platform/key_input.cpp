@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/key_decoder.h"
 #include "platform/keyboard.h"
+#include "platform/signals.h"
 
 constexpr uint8_t EscKey = 27;
 
@@ -33,10 +34,14 @@ enum class FillResult : uint8_t { Read, TimedOut, Interrupted };
 
 // Waits up to timeout milliseconds (-1: without limit) and reads what is there.
 static FillResult FillBytes(int timeout) {
-    pollfd wanted = {Input.Descriptor, POLLIN, 0};
-    int ready = poll(&wanted, 1, timeout);
+    pollfd wanted[2] = {{Input.Descriptor, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
+    int ready = poll(wanted, 2, timeout);
     if (ready < 0 && errno == EINTR) return FillResult::Interrupted;
     if (ready == 0) return FillResult::TimedOut;
+    if (wanted[1].revents != 0) {
+        DrainSignalWake();
+        if (wanted[0].revents == 0) return FillResult::Interrupted;
+    }
     ssize_t got = ready < 0 ? -1 : read(Input.Descriptor, Input.Bytes + Input.ByteCount,
                                         sizeof(Input.Bytes) - Input.ByteCount);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) return FillResult::Interrupted;

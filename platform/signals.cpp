@@ -1,7 +1,9 @@
 #include "platform/signals.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <stdint.h>
 #include <unistd.h>
 
 #include "platform/process.h"
@@ -11,6 +13,14 @@ constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGB
 
 static volatile sig_atomic_t ResizeNoticed = 0;
 static volatile sig_atomic_t Ending = 0;
+static int WakeEnds[2] = {-1, -1};
+
+static void WakeKeyWait() {
+    if (WakeEnds[1] < 0) return;
+    uint8_t byte = 0;
+    // A full pipe already wakes the wait.
+    if (write(WakeEnds[1], &byte, 1) < 0) return;
+}
 
 static void InstallHandler(int number, void (*handler)(int), int flags) {
     struct sigaction action = {};
@@ -39,27 +49,46 @@ static void EndBySignal(int number) {
     _exit(128 + number);
 }
 
+static volatile sig_atomic_t HandedBack = 0;
+
+static void TakeTerminalIfForeground() {
+    HandedBack = 0;
+    // Only a foreground process may set the terminal's modes without being stopped again.
+    pid_t group = getpgrp();
+    if (tcgetpgrp(STDOUT_FILENO) == group || tcgetpgrp(STDIN_FILENO) == group) TakeTerminalAgain();
+    WakeKeyWait();
+}
+
 static void StopBySignal(int number) {
     int savedErrno = errno;
     HandTerminalBack();
+    HandedBack = 1;
     signal(number, SIG_DFL);
     UnblockAndRaise(number);
-    // Here the process has been continued; SIGCONT's handler has taken the terminal again.
+    // Continued, or never stopped: the kernel discards a stop for a process
+    // group without a parent in its session. Then no SIGCONT takes the terminal again.
+    if (HandedBack != 0) TakeTerminalIfForeground();
     InstallHandler(number, StopBySignal, SA_RESTART);
     errno = savedErrno;
 }
 
+// Also after a SIGSTOP, which cannot be caught: the shell may have changed
+// the modes meanwhile, and the screen is repainted.
 static void ContinueAfterStop(int) {
     int savedErrno = errno;
-    // Only a foreground process may set the terminal's modes without being stopped again.
-    pid_t group = getpgrp();
-    if (tcgetpgrp(STDOUT_FILENO) == group || tcgetpgrp(STDIN_FILENO) == group) TakeTerminalAgain();
+    TakeTerminalIfForeground();
     errno = savedErrno;
 }
 
-static void NoteResize(int) { ResizeNoticed = 1; }
+static void NoteResize(int) {
+    int savedErrno = errno;
+    ResizeNoticed = 1;
+    WakeKeyWait();
+    errno = savedErrno;
+}
 
 void StartSignalHandling() {
+    if (WakeEnds[0] < 0 && pipe2(WakeEnds, O_NONBLOCK | O_CLOEXEC) != 0) WakeEnds[0] = WakeEnds[1] = -1;
     for (int ending : EndingSignals) InstallHandler(ending, EndBySignal, SA_RESETHAND | SA_NODEFER);
     InstallHandler(SIGTSTP, StopBySignal, SA_RESTART);
     InstallHandler(SIGCONT, ContinueAfterStop, SA_RESTART);
@@ -73,3 +102,11 @@ bool TakeResizeNotice() {
 }
 
 bool EndingSignalArrived() { return Ending != 0; }
+
+int SignalWakeDescriptor() { return WakeEnds[0]; }
+
+void DrainSignalWake() {
+    uint8_t bytes[64];
+    while (WakeEnds[0] >= 0 && read(WakeEnds[0], bytes, sizeof(bytes)) > 0) {
+    }
+}

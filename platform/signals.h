@@ -11,6 +11,12 @@ void StartSignalHandling();
 // True once after each resize of the terminal.
 bool TakeResizeNotice();
 
+// Readable after a resize or a continue, until drained; -1 before
+// StartSignalHandling. The wait for a key watches it too, so that the
+// repaint is made at once even when the signal came just before the wait.
+int SignalWakeDescriptor();
+void DrainSignalWake();
+
 // True while an ending signal is being handled: the exit hook then keeps to
 // what is safe in a signal handler.
 bool EndingSignalArrived();

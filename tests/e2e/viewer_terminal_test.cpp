@@ -1,0 +1,214 @@
+// A real viewer in a pseudo-terminal: its first page, paging with the key
+// sequences of several terminal kinds, its colours, and the terminal as it
+// is left after Esc, a signal, a stop and a bad colour option.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pty_screen.h"
+
+class ViewerTerminal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/viewer_terminal_test.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        Directory = pattern;
+    }
+    void TearDown() override { EXPECT_EQ(system(("rm -rf '" + Directory + "'").c_str()), 0); }
+
+    // "#Manual" as the title line, then "L1" to "L100".
+    static std::string Document() {
+        std::string text = "#Manual\r";
+        for (int line = 1; line <= 100; ++line) text += "L" + std::to_string(line) + "\r";
+        return text;
+    }
+
+    // A viewer with the document (colours "TITLE,MAIN,HIGHLIGHT" when given), started with arguments.
+    void StartViewer(PtyScreen& screen, const std::vector<std::string>& arguments = {},
+                     const std::string& colours = "") {
+        std::string textPath = Directory + "/text", viewerPath = Directory + "/MANUAL.EXE";
+        std::ofstream(textPath, std::ios::binary) << Document();
+        std::string command = std::string(STAMP_DOCUMENT) + " " + CORVANE_VIEWER_DIR + "/cvview100 '" + textPath +
+                              "' '" + viewerPath + "'" + (colours.empty() ? "" : " --colours " + colours);
+        int status = system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        std::vector<std::string> all = {viewerPath};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        ASSERT_TRUE(screen.Start(all));
+    }
+
+    static bool WaitForPage(PtyScreen& screen, const std::string& top, const std::string& bottom) {
+        return screen.WaitUntil([&] { return screen.RowText(2) == top && screen.RowText(24) == bottom; });
+    }
+
+    // The terminal as the shell wants it back: main screen, visible cursor,
+    // margins and colours reset as the last thing sent.
+    static void ExpectTerminalRestored(const PtyScreen& screen) {
+        EXPECT_FALSE(screen.OnAlternateScreen());
+        EXPECT_TRUE(screen.CursorVisible());
+        const std::string& output = screen.Output();
+        size_t restore = output.rfind("\x1b[r\x1b[0m\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[?1049l");
+        EXPECT_NE(restore, std::string::npos);
+        EXPECT_EQ(output.find("\x1b[?1049h", restore == std::string::npos ? 0 : restore), std::string::npos);
+    }
+
+    std::string Directory;
+};
+
+TEST_F(ViewerTerminal, FirstPageOnTheAlternateScreen) {
+    PtyScreen screen;
+    StartViewer(screen);
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+    EXPECT_NE(screen.RowText(1).find("Manual"), std::string::npos);
+    EXPECT_EQ(screen.RowText(25).substr(0, 7), " More..");
+    EXPECT_TRUE(screen.OnAlternateScreen());
+    EXPECT_FALSE(screen.CursorVisible());
+    screen.Send("\x1b");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+    ExpectTerminalRestored(screen);
+}
+
+TEST_F(ViewerTerminal, PagingWithTheKeysOfEachTerminalKind) {
+    struct Keys { const char* kind; const char* down; const char* pageDown; const char* up; const char* end; const char* home; };
+    const Keys kinds[] = {
+        {"xterm CSI", "\x1b[B", "\x1b[6~", "\x1b[A", "\x1b[F", "\x1b[H"},
+        {"xterm SS3", "\x1bOB", "\x1b[6~", "\x1bOA", "\x1bOF", "\x1bOH"},
+        {"VT220", "\x1b[B", "\x1b[6~", "\x1b[A", "\x1b[4~", "\x1b[1~"},
+        {"rxvt", "\x1b[B", "\x1b[6~", "\x1b[A", "\x1b[8~", "\x1b[7~"},
+        {"rxvt Ctrl", "\x1b[B", "\x1b[6~", "\x1b[A", "\x1b[6^", "\x1b[5^"},
+        {"Alt prefix", "\x1b\x1b[20~", "\x1b\x1b[21~", "\x1b\x1bOP", "\x1b\x1b[19~", "\x1b[21;5~"},
+    };
+    for (const Keys& keys : kinds) {
+        SCOPED_TRACE(keys.kind);
+        PtyScreen screen;
+        StartViewer(screen);
+        ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+        screen.Send(keys.down);
+        ASSERT_TRUE(WaitForPage(screen, "L2", "L24"));
+        screen.Send(keys.pageDown);
+        ASSERT_TRUE(WaitForPage(screen, "L24", "L46"));
+        screen.Send(keys.up);
+        ASSERT_TRUE(WaitForPage(screen, "L23", "L45"));
+        screen.Send(keys.end);
+        ASSERT_TRUE(WaitForPage(screen, "L78", "L100"));
+        screen.Send(keys.home);
+        ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+        screen.Send("\x1b");
+        EXPECT_EQ(screen.WaitForExit(), 0);
+    }
+}
+
+TEST_F(ViewerTerminal, LinuxConsoleF1OpensHelp) {
+    PtyScreen screen;
+    StartViewer(screen);
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+    std::string before = screen.ScreenText();
+    screen.Send("\x1b[[A");
+    ASSERT_TRUE(screen.WaitUntil([&] { return screen.ScreenText() != before; }));
+    screen.Send(" ");
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+}
+
+struct ColourCase {
+    const char* name;
+    const char* stampedColours;  // TITLE,MAIN,HIGHLIGHT in the document, or "" for the default set 0
+    const char* option;          // the colour option on the command line, or ""
+    bool trueColour;
+    // Expected for a text cell and a title cell: ANSI palette indices, or VGA RGB.
+    int textForeground, textBackground, titleForeground, titleBackground;
+};
+
+TEST_F(ViewerTerminal, ColoursOfTheSets) {
+    const ColourCase cases[] = {
+        {"set 0", "", "", false, 7, 0, 0, 7},
+        {"set 0 RGB", "", "", true, 0xAAAAAA, 0x000000, 0x000000, 0xAAAAAA},
+        // Set 15: main 9Fh, white on a bright blue background with blinking off.
+        {"set 15 stamped", "112,159,158", "", false, 15, 12, 0, 7},
+        {"set 15 option RGB", "", "15", true, 0xFFFFFF, 0x5555FF, 0x000000, 0xAAAAAA},
+    };
+    for (const ColourCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyScreen screen;
+        if (c.trueColour) screen.SetEnvironment("COLORTERM", "truecolor");
+        StartViewer(screen, *c.option != '\0' ? std::vector<std::string>{c.option} : std::vector<std::string>{},
+                    c.stampedColours);
+        ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+        auto colour = [&](const ScreenColour& shown) {
+            EXPECT_FALSE(shown.Default);
+            EXPECT_EQ(shown.Indexed, !c.trueColour);
+            return c.trueColour ? shown.Red << 16 | shown.Green << 8 | shown.Blue : shown.Index;
+        };
+        ScreenCell text = screen.CellAt(1, 2), blank = screen.CellAt(40, 2), title = screen.CellAt(1, 1);
+        EXPECT_EQ(text.Text, "L");
+        EXPECT_EQ(colour(text.Foreground), c.textForeground);
+        EXPECT_EQ(colour(text.Background), c.textBackground);
+        EXPECT_EQ(colour(blank.Background), c.textBackground);
+        EXPECT_FALSE(text.Blink);
+        EXPECT_EQ(colour(title.Foreground), c.titleForeground);
+        EXPECT_EQ(colour(title.Background), c.titleBackground);
+        screen.Send("\x1b");
+        EXPECT_EQ(screen.WaitForExit(), 0);
+    }
+}
+
+TEST_F(ViewerTerminal, SignalPutsTheTerminalBack) {
+    const int signals[] = {SIGTERM, SIGHUP, SIGINT};
+    for (int number : signals) {
+        SCOPED_TRACE(number);
+        PtyScreen screen;
+        StartViewer(screen);
+        ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+        screen.SendSignal(number);
+        EXPECT_EQ(screen.WaitForExit(), 128 + number);
+        ExpectTerminalRestored(screen);
+    }
+}
+
+TEST_F(ViewerTerminal, StopHandsTheTerminalBackAndTakesItAgain) {
+    PtyScreen screen;
+    StartViewer(screen);
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+    size_t before = screen.Output().size();
+    // The harness's child has no parent in its session, so the kernel
+    // discards the stop itself: the viewer hands back and takes again at once.
+    screen.SendSignal(SIGTSTP);
+    ASSERT_TRUE(screen.WaitUntil([&] {
+        size_t back = screen.Output().find("\x1b[?1049l", before);
+        return back != std::string::npos && screen.Output().find("\x1b[?1049h", back) != std::string::npos &&
+               screen.Output().find("\x1b[2J", back) != std::string::npos;
+    }));
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+    EXPECT_TRUE(screen.OnAlternateScreen());
+    screen.Send("\x1b[B");
+    ASSERT_TRUE(WaitForPage(screen, "L2", "L24"));
+    screen.Send("\x1b");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+}
+
+TEST_F(ViewerTerminal, BadColourOptionLeavesItsMessageOnTheMainScreen) {
+    PtyScreen screen;
+    StartViewer(screen, {"19"});
+    EXPECT_EQ(screen.WaitForExit(), 1);
+    ExpectTerminalRestored(screen);
+    EXPECT_TRUE(screen.WaitForText("Valid colours 0..18"));
+}
+
+TEST_F(ViewerTerminal, ResizeRepaintsAndASmallTerminalGetsANotice) {
+    PtyScreen screen;
+    StartViewer(screen);
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+    screen.Resize(70, 20);
+    ASSERT_TRUE(screen.WaitForRow(20, "The terminal is smaller than 80 x 25"));
+    EXPECT_EQ(screen.RowText(2), "L1");
+    EXPECT_EQ(screen.RowText(19), "L18");
+    screen.Resize(80, 25);
+    ASSERT_TRUE(screen.WaitUntil([&] { return screen.RowText(24) == "L23" && screen.RowText(20) == "L19"; }))
+        << screen.ScreenText() << testing::PrintToString(screen.Output().substr(screen.Output().size() - 300));
+    screen.Send("\x1b");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+}
