@@ -16,7 +16,9 @@ TEST(ParseNumber, AcceptsTheNumberForms) {
     for (const Case& c : cases) {
         int32_t value = 0;
         EXPECT_EQ(ParseNumber(MakeShortString(c.text), value, c.hex), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(value, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
 
