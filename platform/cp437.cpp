@@ -50,17 +50,10 @@ uint8_t EncodeUtf8(uint32_t codePoint, uint8_t* out) {
         out[1] = static_cast<uint8_t>(0x80 | (codePoint & 0x3F));
         return 2;
     }
-    if (codePoint < 0x10000) {
-        out[0] = static_cast<uint8_t>(0xE0 | codePoint >> 12);
-        out[1] = static_cast<uint8_t>(0x80 | (codePoint >> 6 & 0x3F));
-        out[2] = static_cast<uint8_t>(0x80 | (codePoint & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<uint8_t>(0xF0 | codePoint >> 18);
-    out[1] = static_cast<uint8_t>(0x80 | (codePoint >> 12 & 0x3F));
-    out[2] = static_cast<uint8_t>(0x80 | (codePoint >> 6 & 0x3F));
-    out[3] = static_cast<uint8_t>(0x80 | (codePoint & 0x3F));
-    return 4;
+    out[0] = static_cast<uint8_t>(0xE0 | (codePoint >> 12 & 0x0F));
+    out[1] = static_cast<uint8_t>(0x80 | (codePoint >> 6 & 0x3F));
+    out[2] = static_cast<uint8_t>(0x80 | (codePoint & 0x3F));
+    return 3;
 }
 
 bool Cp437FromCodePoint(uint32_t codePoint, uint8_t& byte) {

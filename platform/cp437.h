@@ -6,10 +6,10 @@
 // The glyph a PC shows for byte; byte 0 shows as a space.
 uint32_t Cp437Glyph(uint8_t byte);
 
-// The glyph of byte in UTF-8, stored at out (room for 4 bytes); returns the count.
+// The glyph of byte in UTF-8, stored at out (room for 3 bytes); returns the count.
 uint8_t Cp437Utf8(uint8_t byte, uint8_t* out);
 
-// Any code point in UTF-8 (up to U+10FFFF), stored at out; returns the count.
+// A code point up to U+FFFF (every glyph is one) in UTF-8, stored at out; returns the count.
 uint8_t EncodeUtf8(uint32_t codePoint, uint8_t* out);
 
 // The byte for codePoint. Code points below 128 are their own bytes, controls

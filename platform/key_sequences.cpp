@@ -8,8 +8,10 @@
 constexpr uint8_t ScanF2 = 60, ScanF3 = 61, ScanF4 = 62, ScanF5 = 63, ScanF6 = 64;
 constexpr uint8_t ScanF7 = 65, ScanF8 = 66, ScanF9 = 67, ScanF10 = 68;
 
+// The bytes are kept in the table itself: no pointers, so the table costs
+// only its own bytes in the viewer's image.
 struct KeySequence {
-    const char* Bytes;
+    char Bytes[8];
     uint8_t Scan;
 };
 

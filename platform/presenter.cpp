@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "platform/bios_video.h"
@@ -17,29 +18,35 @@
 #include "platform/terminal_mode.h"
 
 constexpr uint8_t NoticeAttr = 0x70;
-constexpr char SmallTerminalNotice[] = "The terminal is smaller than 80 x 25: enlarge it to see the whole screen";
+constexpr char SmallTerminalNotice[] = "The terminal is smaller than 80 x 25";
 
 PresenterState Presenter;
+uint8_t PresenterShown[VideoMemorySize];
 OutputBuffer PresenterOutput;
 
 // Room for a full repaint of the most colourful screen in one write.
 static uint8_t OutputBytes[128 * 1024];
 // Built before they can be needed, so that a signal handler only writes them.
-static char EnterText[64];
-static char RestoreText[96];
+static uint8_t EnterBytes[32], RestoreBytes[64];
+static OutputBuffer EnterText, RestoreText;
 static volatile sig_atomic_t RepaintRequested = 0;
 
-static void Compose(char* text, size_t size, const char* const* parts, size_t count) {
-    text[0] = '\0';
-    for (size_t i = 0; i < count; ++i) strncat(text, parts[i], size - strlen(text) - 1);
+static void Compose(OutputBuffer& text, uint8_t* bytes, uint32_t size, const char* const* parts, uint8_t count) {
+    text = OutputBuffer{bytes, size, 0};
+    for (uint8_t i = 0; i < count; ++i) AppendOutput(text, parts[i]);
 }
 
-static void WriteText(const char* text) {
-    WriteFully(Presenter.Descriptor, reinterpret_cast<const uint8_t*>(text), static_cast<uint32_t>(strlen(text)));
-}
+static void WriteText(const OutputBuffer& text) { WriteFully(Presenter.Descriptor, text.Bytes, text.Length); }
 
 static bool StartsWith(const char* text, const char* prefix) {
-    return text != nullptr && strncmp(text, prefix, strlen(prefix)) == 0;
+    if (text == nullptr) return false;
+    while (*prefix != '\0' && *text == *prefix) ++text, ++prefix;
+    return *prefix == '\0';
+}
+
+static bool IsTerminal(int descriptor) {
+    termios modes;
+    return tcgetattr(descriptor, &modes) == 0;
 }
 
 void StartPresenterOn(int descriptor, const TerminalKind& kind) {
@@ -53,10 +60,10 @@ void StartPresenterOn(int descriptor, const TerminalKind& kind) {
     Presenter.BackgroundErase = !kind.InsideTmux && !StartsWith(kind.Term, "screen") && !StartsWith(kind.Term, "tmux");
     PresenterOutput = OutputBuffer{OutputBytes, sizeof(OutputBytes), 0};
     const char* enter[] = {AlternateScreenOn, AutowrapOff, BracketedPasteOn};
-    Compose(EnterText, sizeof(EnterText), enter, sizeof(enter) / sizeof(enter[0]));
+    Compose(EnterText, EnterBytes, sizeof(EnterBytes), enter, sizeof(enter) / sizeof(enter[0]));
     const char* restore[] = {ScrollRegionReset, AttributesReset, CursorShow, AutowrapOn, BracketedPasteOff,
                              AlternateScreenOff};
-    Compose(RestoreText, sizeof(RestoreText), restore, sizeof(restore) / sizeof(restore[0]));
+    Compose(RestoreText, RestoreBytes, sizeof(RestoreBytes), restore, sizeof(restore) / sizeof(restore[0]));
     RepaintRequested = 0;
     Presenter.Active = true;
 }
@@ -110,7 +117,7 @@ static void EndPresenting(int code) {
 
 void StartPresenter() {
     SetExitHook(EndPresenting);
-    if (!isatty(STDOUT_FILENO)) return;
+    if (!IsTerminal(STDOUT_FILENO)) return;
     TerminalKind kind;
     kind.Term = getenv("TERM");
     kind.ColourTerm = getenv("COLORTERM");

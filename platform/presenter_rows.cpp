@@ -88,13 +88,15 @@ static void ScrollTerminalRows(const PendingScroll& scroll) {
     AppendOutput(PresenterOutput, ScrollRegionReset);
     Presenter.CursorRow = Presenter.CursorColumn = 1;
 
-    uint8_t* shown = Presenter.Shown;
-    constexpr uint16_t RowBytes = ScreenColumns * 2;
-    uint8_t first = scroll.Up ? scroll.Top : scroll.Top + 1;  // first row that receives another
-    uint8_t moved = scroll.Bottom - scroll.Top;
-    uint8_t source = scroll.Up ? first + 1 : scroll.Top;
-    memmove(shown + (first - 1) * RowBytes, shown + (source - 1) * RowBytes, moved * RowBytes);
-    memmove(Presenter.RowKnown + first - 1, Presenter.RowKnown + source - 1, moved);
+    // Each row takes the one below (up) or above (down), in an order that
+    // reads every row before it is overwritten.
+    for (uint8_t step = 0; step < scroll.Bottom - scroll.Top; ++step) {
+        uint8_t row = scroll.Up ? scroll.Top + step : scroll.Bottom - step;
+        uint8_t source = scroll.Up ? row + 1 : row - 1;
+        memcpy(PresenterShown + (row - 1) * ScreenColumns * 2, PresenterShown + (source - 1) * ScreenColumns * 2,
+               ScreenColumns * 2);
+        Presenter.RowKnown[row - 1] = Presenter.RowKnown[source - 1];
+    }
     // The row scrolled in is blank in some background: it is painted whole.
     Presenter.RowKnown[(scroll.Up ? scroll.Bottom : scroll.Top) - 1] = false;
 }
@@ -122,7 +124,7 @@ static uint8_t BlankRun(const uint8_t* video, uint8_t column, uint8_t width) {
 
 void PaintRowChanges(uint8_t row) {
     const uint8_t* video = VideoMemory() + (row - 1) * ScreenColumns * 2;
-    uint8_t* shown = Presenter.Shown + (row - 1) * ScreenColumns * 2;
+    uint8_t* shown = PresenterShown + (row - 1) * ScreenColumns * 2;
     bool known = Presenter.RowKnown[row - 1];
     uint8_t width = VisibleColumns();
     uint8_t column = 1;

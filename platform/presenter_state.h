@@ -21,8 +21,7 @@ struct PresenterState {
     bool BackgroundErase = true;     // erase and scroll fill with the current background
     uint16_t Columns = ScreenColumns, Rows = ScreenRows;  // the terminal's size
 
-    uint8_t Shown[VideoMemorySize] = {};  // the cells as the terminal shows them
-    bool RowKnown[ScreenRows] = {};       // false: the row must be painted whole
+    bool RowKnown[ScreenRows] = {};  // false: the row must be painted whole
     bool FullRepaint = true;
     bool ShownBlinking = true;
 
@@ -38,6 +37,9 @@ struct PresenterState {
 };
 
 extern PresenterState Presenter;
+// The cells as the terminal shows them; apart from the record, so that these
+// 4000 bytes take no room in the program file.
+extern uint8_t PresenterShown[VideoMemorySize];
 extern OutputBuffer PresenterOutput;
 
 // The part of the screen the terminal shows: all of it on 80 x 25 or more;

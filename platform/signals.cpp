@@ -63,7 +63,7 @@ static void StopBySignal(int number) {
     int savedErrno = errno;
     HandTerminalBack();
     HandedBack = 1;
-    signal(number, SIG_DFL);
+    InstallHandler(number, SIG_DFL, 0);
     UnblockAndRaise(number);
     // Continued, or never stopped: the kernel discards a stop for a process
     // group without a parent in its session. Then no SIGCONT takes the terminal again.
