@@ -27,8 +27,9 @@ struct ConversionSettings {
 // and three characters, and the directory part is at most the pattern's 80.
 constexpr uint8_t PatternLimit = 80, SourcePathLimit = 255, CompressorLimit = 90, ParametersLimit = 80;
 // A viewer built for Linux is several times the size of a DOS one; the
-// TemplateBuffer holds the largest template with room to spare.
-constexpr uint32_t TemplateBufferSize = 262144;
+// TemplateBuffer holds the largest template with room to spare (a viewer
+// built with the sanitizers passes 256 KB).
+constexpr uint32_t TemplateBufferSize = 524288;
 constexpr uint32_t TextBufferSize = 65535;
 
 constexpr uint32_t MaxSourceSize = 80000;  // bytes of a text file as stored

@@ -1,0 +1,142 @@
+#include "converter_fixture.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/console.h"
+#include "platform/console_stream.h"
+#include "platform/keyboard.h"
+
+TempDirectory::TempDirectory() {
+    char pattern[] = "/tmp/converter_test.XXXXXX";
+    if (mkdtemp(pattern) != nullptr) Path = pattern;
+}
+
+TempDirectory::~TempDirectory() {
+    if (!Path.empty()) (void)system(("rm -rf '" + Path + "'").c_str());
+}
+
+std::string TempDirectory::Write(const std::string& name, const std::string& bytes) const {
+    std::string path = Path + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string TempDirectory::MakeDirectory(const std::string& name) const {
+    std::string path = Path + "/" + name;
+    mkdir(path.c_str(), 0755);
+    return path;
+}
+
+RunResult RunCvmake(const std::string& directory, const std::vector<std::string>& arguments,
+                    const std::string& input, const std::vector<std::pair<std::string, std::string>>& environment) {
+    RunResult result;
+    // cvmake may end before it has read every key.
+    signal(SIGPIPE, SIG_IGN);
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return result;
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        close(in[0]), close(in[1]), close(out[0]), close(out[1]);
+        if (chdir(directory.c_str()) != 0) _exit(126);
+        unsetenv("COLORTERM");
+        unsetenv("CORVANE_DISPLAY");
+        for (const auto& [name, value] : environment) {
+            if (value.empty()) unsetenv(name.c_str());
+            else setenv(name.c_str(), value.c_str(), 1);
+        }
+        std::vector<char*> argv = {const_cast<char*>(CVMAKE)};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(CVMAKE, argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    // The keys fit the pipe; cvmake reads them as it asks.
+    if (!input.empty()) (void)!write(in[1], input.data(), input.size());
+    close(in[1]);
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(out[0], buffer, sizeof buffer)) > 0) result.Output.append(buffer, static_cast<size_t>(got));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+bool HasLine(const std::string& text, const std::string& wanted) {
+    for (const std::string& line : SplitLines(text))
+        if (line == wanted) return true;
+    return false;
+}
+
+ConsoleCapture::ConsoleCapture(bool terminal) {
+    char pattern[] = "/tmp/converter_console.XXXXXX";
+    Descriptor = mkstemp(pattern);
+    unlink(pattern);
+    SetConsoleOutput(Descriptor, terminal);
+    ConsoleSetAttr(0x07);
+    SkipConsoleDelays(true);
+}
+
+ConsoleCapture::~ConsoleCapture() {
+    SetConsoleOutput(STDOUT_FILENO, false);
+    close(Descriptor);
+}
+
+std::string ConsoleCapture::Text() const {
+    ConsoleSyncBeforeWait();
+    std::string text;
+    char buffer[4096];
+    off_t offset = 0;
+    ssize_t got;
+    while ((got = pread(Descriptor, buffer, sizeof buffer, offset)) > 0) {
+        text.append(buffer, static_cast<size_t>(got));
+        offset += got;
+    }
+    return text;
+}
+
+KeyScript::KeyScript(const std::string& bytes) {
+    int ends[2];
+    Descriptor = pipe(ends) == 0 ? ends[0] : -1;
+    if (Descriptor < 0) return;
+    (void)!write(ends[1], bytes.data(), bytes.size());
+    close(ends[1]);
+    SetKeyInputDescriptor(Descriptor);
+}
+
+KeyScript::~KeyScript() {
+    SetKeyInputDescriptor(STDIN_FILENO);
+    if (Descriptor >= 0) close(Descriptor);
+}
+
+std::unique_ptr<ConverterState> MakeState() { return std::make_unique<ConverterState>(); }
+
+ShortString Short(const std::string& text) {
+    ShortString result;
+    for (char c : text) AppendByte(result, static_cast<uint8_t>(c));
+    return result;
+}
+
+std::string Text(const ShortString& text) {
+    return std::string(reinterpret_cast<const char*>(text.Data + 1), text.Length());
+}

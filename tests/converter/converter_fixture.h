@@ -1,0 +1,64 @@
+// Fixtures for the converter's tests: temporary directories of small files,
+// whole cvmake runs in plain mode, and console output and keys in-process.
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "converter/converter_state.h"
+
+// A fresh directory, removed with everything in it at the end.
+struct TempDirectory {
+    TempDirectory();
+    ~TempDirectory();
+    // Writes bytes to name (a path inside the directory); returns the full path.
+    std::string Write(const std::string& name, const std::string& bytes) const;
+    std::string MakeDirectory(const std::string& name) const;
+    std::string Path;
+};
+
+struct RunResult {
+    int ExitCode = -1;
+    std::string Output;  // standard output: plain text, since it is a pipe
+};
+
+// Runs the built cvmake in directory, its standard input fed with input and
+// then closed. environment entries are set (or, with an empty value, removed).
+RunResult RunCvmake(const std::string& directory, const std::vector<std::string>& arguments,
+                    const std::string& input = "",
+                    const std::vector<std::pair<std::string, std::string>>& environment = {});
+
+std::vector<std::string> SplitLines(const std::string& text);
+// Whether lines holds wanted as a whole line.
+bool HasLine(const std::string& text, const std::string& wanted);
+
+// Sends the console's output to a temporary file for the life of the capture.
+class ConsoleCapture {
+public:
+    explicit ConsoleCapture(bool terminal = false);
+    ~ConsoleCapture();
+    std::string Text() const;  // everything written so far
+
+private:
+    int Descriptor;
+};
+
+// Keys for the program: bytes in a pipe, with the end of the input after them.
+// After Esc comes a byte without an Alt form (not a letter or a digit), or
+// the two would read as one Alt key.
+class KeyScript {
+public:
+    explicit KeyScript(const std::string& bytes);
+    ~KeyScript();
+
+private:
+    int Descriptor;
+};
+
+// A state record on the heap (it is large), for in-process runs.
+std::unique_ptr<ConverterState> MakeState();
+
+// Bytes of a C++ string as a ShortString, and back.
+ShortString Short(const std::string& text);
+std::string Text(const ShortString& text);

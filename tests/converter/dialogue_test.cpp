@@ -1,0 +1,163 @@
+// The dialogue's key rules, with keys from a pipe and the plain console text.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "converter/dialogue.h"
+#include "converter/find_compressor.h"
+#include "converter_fixture.h"
+
+constexpr char CompressionQuestion[] = "program on the new executable file(s)? (Y/N)  ";
+constexpr char IndentPrompt[] = "Number of extra spaces to indent text from left: ";
+constexpr char TestRunQuestion[] = "Automatically test run the new executables once created ? (Y/N) ";
+
+// Runs in a temporary directory with PATH set to two of its subdirectories.
+class Dialogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char* current = getcwd(nullptr, 0);
+        SavedDirectory = current;
+        free(current);
+        const char* path = getenv("PATH");
+        SavedPath = path != nullptr ? path : "";
+        First = Directory.MakeDirectory("first");
+        Second = Directory.MakeDirectory("second");
+        setenv("PATH", ("/nonexistent::" + First + ";" + Second).c_str(), 1);
+        ASSERT_EQ(chdir(Directory.Path.c_str()), 0);
+    }
+    void TearDown() override {
+        setenv("PATH", SavedPath.c_str(), 1);
+        EXPECT_EQ(chdir(SavedDirectory.c_str()), 0);
+    }
+
+    std::string Program(const std::string& directory, const std::string& name, bool executable = true) {
+        std::string path = directory + "/" + name;
+        Directory.Write(path.substr(Directory.Path.size() + 1), "#!/bin/sh\n");
+        chmod(path.c_str(), executable ? 0755 : 0644);
+        return path;
+    }
+
+    // The dialogue's settings after the keys, and its plain text.
+    std::string Run(const std::string& keys) {
+        ConsoleCapture capture;
+        KeyScript script(keys);
+        RunDialogue(*State);
+        return capture.Text();
+    }
+
+    TempDirectory Directory;
+    std::string SavedDirectory, SavedPath, First, Second;
+    std::unique_ptr<ConverterState> State = MakeState();
+};
+
+TEST_F(Dialogue, EnterMeansNo) {
+    std::string text = Run("\r\r\r");
+    const ConversionSettings& settings = State->Settings;
+    EXPECT_FALSE(settings.Compress);
+    EXPECT_EQ(settings.Indent, 0);
+    EXPECT_FALSE(settings.TestRun);
+    EXPECT_EQ(text, "\nDo you wish to automatically run an independent compression\n" + std::string(CompressionQuestion) +
+                        "N\n\n" + IndentPrompt + "0\n\n" + TestRunQuestion + "N\n\n");
+}
+
+TEST_F(Dialogue, LettersInEitherCaseAndIgnoredKeys) {
+    // Keys outside the answers, F1 and an arrow among them, change nothing.
+    std::string text = Run("x\x1bOPn\r\x1b[Aqy");
+    EXPECT_FALSE(State->Settings.Compress);
+    EXPECT_TRUE(State->Settings.TestRun);
+    EXPECT_TRUE(HasLine(text, CompressionQuestion + std::string("N")));
+    EXPECT_TRUE(HasLine(text, TestRunQuestion + std::string("Y")));
+}
+
+TEST_F(Dialogue, EscLeadsToQuitWhereEnterMeansNo) {
+    std::string text = Run("\x1b\r\r\r\r");
+    EXPECT_TRUE(HasLine(text, "Quit? (Y/N) N"));
+    // The compression question comes again after the empty line.
+    size_t first = text.find(CompressionQuestion), second = text.find(CompressionQuestion, first + 1);
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_NE(text.find("Quit? (Y/N) N\n\nDo you wish"), std::string::npos) << text;
+    EXPECT_FALSE(State->Settings.Compress);
+}
+
+TEST_F(Dialogue, CompressorNotFoundAsksTheWholeQuestionAgain) {
+    std::string text = Run("Y\rN\r\r");
+    EXPECT_NE(text.find("Name of compression program: LZEXE.EXE\nLZEXE.EXE not found\n\n\nDo you wish"),
+              std::string::npos)
+        << text;
+    EXPECT_FALSE(State->Settings.Compress);
+    // Esc at the name prompt also goes back to the question.
+    text = Run("Y\x1b!N\r\r");
+    EXPECT_NE(text.find("Name of compression program: LZEXE.EXE\n\nDo you wish"), std::string::npos) << text;
+}
+
+TEST_F(Dialogue, FoundAlongPathWithASuffix) {
+    // NAME.EXE is looked for in every directory before NAME.COM.
+    Program(First, "PACK.COM");
+    std::string exe = Program(Second, "PACK.EXE");
+    // The name prompt left with Down is accepted like Enter.
+    std::string text = Run("YPACK\x1b[B-q\r\r\r");
+    EXPECT_TRUE(State->Settings.Compress);
+    EXPECT_EQ(Text(State->Settings.Compressor), exe + " ") << text;
+    EXPECT_EQ(Text(State->Settings.CompressorParameters), "-q ");
+    EXPECT_TRUE(HasLine(text, "Compression program found as " + exe));
+    EXPECT_TRUE(HasLine(text, "Parameters (other than .EXE file name): -q"));
+}
+
+TEST_F(Dialogue, FoundWithoutASuffixWhenExecutable) {
+    Program(First, "squash", false);
+    std::string squash = Program(Second, "squash");
+    Run("Ysquash\r\r\r\r");
+    EXPECT_EQ(Text(State->Settings.Compressor), squash + " ");
+    // Parameters left empty with Enter still add their space.
+    EXPECT_EQ(Text(State->Settings.CompressorParameters), " ");
+}
+
+TEST_F(Dialogue, ParametersLeftWithEscAddNothing) {
+    std::string exe = Program(First, "PACK.EXE");
+    Run("YPACK.EXE\r-x\x1b\r\r\r");
+    EXPECT_EQ(Text(State->Settings.Compressor), exe + " ");
+    EXPECT_EQ(Text(State->Settings.CompressorParameters), "");
+}
+
+TEST_F(Dialogue, CompressorInTheCurrentDirectoryFirst) {
+    Program(First, "PACK.EXE");
+    Program(Directory.Path, "PACK.EXE");
+    Run("YPACK\r\r\r\r");
+    EXPECT_EQ(Text(State->Settings.Compressor), Directory.Path + "/PACK.EXE ");
+}
+
+TEST_F(Dialogue, IndentAnswers) {
+    std::string text = Run("\r80\r300\r-1\rab\r79\r\r");
+    EXPECT_EQ(State->Settings.Indent, 79);
+    for (const char* answer : {"80", "300", "-1", "ab", "79"})
+        EXPECT_TRUE(HasLine(text, IndentPrompt + std::string(answer))) << answer << "\n" << text;
+    // The number conversion takes '$' hexadecimal here too.
+    Run("\r$4e\r\r");
+    EXPECT_EQ(State->Settings.Indent, 78);
+    // Esc leaves the indent at 0, also after rejected answers.
+    Run("\r80\r\x1b\r");
+    EXPECT_EQ(State->Settings.Indent, 0);
+    Run("\r12\x1b\r");
+    EXPECT_EQ(State->Settings.Indent, 0);
+}
+
+TEST(FindCompressor, NameWithADotOnlyAsTyped) {
+    TempDirectory directory;
+    std::string tools = directory.MakeDirectory("tools");
+    directory.Write("tools/PACK.X.EXE", "");
+    directory.Write("tools/pack.bin", "");
+    const char* saved = getenv("PATH");
+    std::string savedPath = saved != nullptr ? saved : "";
+    setenv("PATH", tools.c_str(), 1);
+    ShortString found;
+    EXPECT_FALSE(FindCompressor(Short("PACK.X"), found));
+    EXPECT_TRUE(FindCompressor(Short("pack.bin"), found));
+    EXPECT_EQ(Text(found), tools + "/pack.bin");
+    // A directory is no program, and a name with a directory is not looked for along PATH.
+    directory.MakeDirectory("tools/DIR.EXE");
+    EXPECT_FALSE(FindCompressor(Short("DIR"), found));
+    EXPECT_FALSE(FindCompressor(Short("x/pack.bin"), found));
+    EXPECT_TRUE(FindCompressor(Short(tools + "/pack.bin"), found));
+    setenv("PATH", savedPath.c_str(), 1);
+}

@@ -1,0 +1,98 @@
+// Directory search and full paths: DOS patterns over a case-sensitive file system.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "converter_fixture.h"
+#include "platform/files.h"
+
+class DirectorySearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char* current = getcwd(nullptr, 0);
+        Saved = current;
+        free(current);
+        Directory.MakeDirectory("docs");
+        Directory.MakeDirectory("docs/sub");
+        Directory.Write("docs/readme.txt", "");
+        Directory.Write("docs/Notes.TXT", "");
+        Directory.Write("docs/noext", "");
+        Directory.Write("docs/readme.bak", "");
+        ASSERT_EQ(chdir(Directory.Path.c_str()), 0);
+    }
+    void TearDown() override { EXPECT_EQ(chdir(Saved.c_str()), 0); }
+
+    // The names found, in order, each with '/' behind a directory; the
+    // directory the search resolved goes first.
+    static std::vector<std::string> Find(const std::string& pattern, uint8_t mask = AttrAnyEntry) {
+        DirectorySearch search;
+        std::vector<std::string> found;
+        int result = FindFirst(Short(pattern), mask, search);
+        if (result != 0) return {"error " + std::to_string(result)};
+        found.push_back("in " + Text(search.Directory));
+        do found.push_back(Text(search.Name) + (search.Attributes == AttrDirectory ? "/" : ""));
+        while (FindNext(search) == 0);
+        EXPECT_EQ(FindNext(search), 18);
+        EndSearch(search);
+        return found;
+    }
+
+    TempDirectory Directory;
+    std::string Saved;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(DirectorySearchTest, PatternsWithoutRegardToCase) {
+    EXPECT_EQ(Find("DOCS/*.TXT"), (Names{"in docs/", "Notes.TXT", "readme.txt"}));
+    EXPECT_EQ(Find("docs/README.*"), (Names{"in docs/", "readme.bak", "readme.txt"}));
+    EXPECT_EQ(Find("DOCS/README.TX?"), (Names{"in docs/", "readme.txt"}));
+    EXPECT_EQ(Find("DOCS/NOEXT.*"), (Names{"in docs/", "noext"}));
+    // Every name, directories and the dot entries included; without the
+    // directory bit in the mask only files.
+    EXPECT_EQ(Find("DOCS/*.*"), (Names{"in docs/", "./", "../", "Notes.TXT", "noext", "readme.bak", "readme.txt", "sub/"}));
+    EXPECT_EQ(Find("DOCS/*", 0), (Names{"in docs/", "Notes.TXT", "noext", "readme.bak", "readme.txt"}));
+    EXPECT_EQ(Find("DOCS/SUB"), (Names{"in docs/", "sub/"}));
+    EXPECT_EQ(Find("NOTHING/*.*"), (Names{"error 3"}));
+    EXPECT_EQ(Find("DOCS/*.XYZ"), (Names{"error 18"}));
+    EXPECT_EQ(Find("DOCS/"), (Names{"error 18"}));
+}
+
+TEST_F(DirectorySearchTest, DirectoryPartResolvedComponentByComponent) {
+    Directory.MakeDirectory("docs/sub/Deep");
+    Directory.Write("docs/sub/Deep/x.txt", "");
+    EXPECT_EQ(Find("DOCS/SUB/DEEP/*.TXT"), (Names{"in docs/sub/Deep/", "x.txt"}));
+    EXPECT_EQ(Find("./DOCS/../DOCS/SUB/DEEP/X.TXT"), (Names{"in ./docs/../docs/sub/Deep/", "x.txt"}));
+    // An absolute pattern, upper-cased as cvmake has it.
+    std::string absolute;
+    for (char c : Directory.Path + "/docs/sub/deep/*.txt") absolute += static_cast<char>(toupper(c));
+    Names found = Find(absolute);
+    ASSERT_EQ(found.size(), 2u) << absolute;
+    EXPECT_EQ(found[0], "in " + Directory.Path + "/docs/sub/Deep/");
+    // An exact match first; else the first in name order.
+    Directory.MakeDirectory("Docs");
+    Directory.Write("Docs/other.txt", "");
+    EXPECT_EQ(Find("docs/*.TXT"), (Names{"in docs/", "Notes.TXT", "readme.txt"}));
+    EXPECT_EQ(Find("DOCS/*.TXT"), (Names{"in Docs/", "other.txt"}));
+}
+
+TEST_F(DirectorySearchTest, FullPathKeepsTheRealCase) {
+    std::string here = Directory.Path;
+    EXPECT_EQ(Text(FullPath(Short("docs/Notes.TXT"))), here + "/docs/Notes.TXT");
+    EXPECT_EQ(Text(FullPath(Short("./docs/./sub/../readme.txt"))), here + "/docs/readme.txt");
+    EXPECT_EQ(Text(FullPath(Short("."))), here);
+    EXPECT_EQ(Text(FullPath(Short("/a/../../b//c/"))), "/b/c");
+    EXPECT_EQ(Text(FullPath(Short("/.."))), "/");
+}
+
+TEST_F(DirectorySearchTest, EntryKinds) {
+    EXPECT_TRUE(FileExists(Short("docs/noext")));
+    EXPECT_TRUE(FileExists(Short("docs/sub")));
+    EXPECT_FALSE(FileExists(Short("docs/NOEXT")));
+    EXPECT_FALSE(FileExists(Short("")));
+    EXPECT_TRUE(IsDirectory(Short("docs/sub")));
+    EXPECT_FALSE(IsDirectory(Short("docs/noext")));
+    EXPECT_FALSE(IsExecutableFile(Short("docs/noext")));
+    EXPECT_FALSE(IsExecutableFile(Short("docs/sub")));
+    EXPECT_TRUE(IsExecutableFile(Short("/bin/sh")));
+}

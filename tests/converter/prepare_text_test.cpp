@@ -1,0 +1,195 @@
+// PrepareText on small files written by the tests: every rule and limit.
+#include <gtest/gtest.h>
+
+#include "converter/prepare_text.h"
+#include "converter/working_memory.h"
+#include "converter_fixture.h"
+#include "platform/console_stream.h"
+#include "platform/memory.h"
+
+class PrepareTextTest : public ::testing::Test {
+protected:
+    // The DocumentText of a file holding bytes.
+    std::string Prepare(const std::string& bytes) {
+        State->SourcePath = Short(Directory.Write("text.txt", bytes));
+        ObtainWorkingMemory(*State);
+        PrepareText(*State);
+        std::string text(reinterpret_cast<const char*>(State->TextBuffer), State->TextLength);
+        ReleaseWorkingMemory(*State);
+        return text;
+    }
+
+    // For runs that end the process: the console goes to standard error,
+    // where the death test reads it.
+    void PrepareToTheEnd(const std::string& bytes) {
+        SetConsoleOutput(2, false);
+        Prepare(bytes);
+    }
+
+    TempDirectory Directory;
+    ConsoleCapture Capture;
+    std::unique_ptr<ConverterState> State = MakeState();
+};
+
+// Lines L1 to Lcount, with some lines replaced.
+static std::string Numbered(int count, const std::map<int, std::string>& replaced) {
+    std::string text;
+    for (int line = 1; line <= count; ++line) {
+        auto found = replaced.find(line);
+        if (found != replaced.end()) text += found->second;
+        else text.append(1, 'L').append(std::to_string(line));
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The DocumentText line of a line number of the source (each line one CR).
+static std::string LineOf(const std::string& text, int line) {
+    size_t start = 0;
+    for (int i = 1; i < line; ++i) start = text.find('\r', start) + 1;
+    return text.substr(start, text.find('\r', start) - start);
+}
+
+TEST_F(PrepareTextTest, LineEndsGiveTheSameText) {
+    for (const char* source : {"one\r\ntwo  \r\n", "one\rtwo  \r", "one\ntwo  \n", "one\r\ntwo  "})
+        EXPECT_EQ(Prepare(source), "one\rtwo\r") << source;
+}
+
+TEST_F(PrepareTextTest, LinesAndBytes) {
+    struct Case { std::string source, text; };
+    const Case cases[] = {
+        {"", ""},
+        {"     \r\n", "\r"},
+        {std::string(300, 'x') + "\r\n", std::string(255, 'x') + "\r"},
+        {"kept\r\n\x1a" "dropped\r\n", "kept\r"},
+        {std::string("a\0b\r\n\x80\xff", 7), std::string("a\0b\r\x80\xff\r", 7)},
+        // Folding: the leftmost run of eight spaces, again and again, wherever it stands.
+        {"a" + std::string(16, ' ') + "b", "a\t\tb\r"},
+        {"a" + std::string(20, ' ') + "b", "a\t\t    b\r"},
+        {"a   b", "a   b\r"},
+        {"   " + std::string(8, ' ') + "x", "\t   x\r"},
+        {"a\x15" "b", "a b\r"},
+        // Brackets: taken out only when the line's first '>' stands after the '<'.
+        {"go <Intro> now", "go Intro now\r"},
+        {"a > b <Intro>", "a > b <Intro>\r"},
+        {"<a> and <b>", "a and b\r"},
+        {"<<a>>", "<a>\r"},
+        {"ab<>", "ab\r"},
+        // A UTF-8 source is transcoded: é and a box-drawing line.
+        {"\xc3\xa9t\xc3\xa9 \xe2\x94\x80\xe2\x94\x80\n", "\x82t\x82 \xc4\xc4\r"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Prepare(c.source), c.text) << c.source;
+}
+
+TEST_F(PrepareTextTest, ReadingAndProgressLines) {
+    Prepare(Numbered(40, {}));
+    std::string text = Capture.Text();
+    EXPECT_TRUE(HasLine(text, "Reading " + Directory.Path + "/text.txt . . .")) << text;
+    // Two turns of the spinner, at lines 20 and 40.
+    EXPECT_TRUE(HasLine(text, "Processing . . . -")) << text;
+}
+
+TEST_F(PrepareTextTest, LabelTargets) {
+    struct Case { std::map<int, std::string> lines; int line; std::string expected; };
+    const std::string entry = "\x0f Introduction.";
+    const Case cases[] = {
+        {{{40, entry}, {120, "<Introduction>"}}, 40, "\x0f" "115 Introduction."},
+        {{{40, entry}, {3, "<Introduction>"}}, 40, "\x0f" "1 Introduction."},
+        {{{40, entry}, {6, "<Introduction>"}}, 40, "\x0f" "1 Introduction."},
+        {{{40, entry}, {7, "<Introduction>"}}, 40, "\x0f" "2 Introduction."},
+        // Digits after the marker name the target already.
+        {{{40, "\x0f" "12 Intro"}}, 40, "\x0f" "12 Intro"},
+        // Either case, and style codes inside the brackets.
+        {{{40, entry}, {90, "<INTRODUCTION>"}}, 40, "\x0f" "85 Introduction."},
+        {{{40, entry}, {90, "<\x10Introduction\x11>"}}, 40, "\x0f" "85 Introduction."},
+        {{{40, entry}, {90, "<\x06\x10Introduction\x05>"}}, 40, "\x0f" "85 Introduction."},
+        // The first occurrence in a line decides for that line.
+        {{{40, entry}, {50, "Introduction, see <Introduction>"}, {80, "<Introduction>"}}, 40, "\x0f" "75 Introduction."},
+        // The first matching line wins, before the entry included; a target's own line too.
+        {{{40, entry}, {20, "<Introduction>"}, {80, "<Introduction>"}}, 40, "\x0f" "15 Introduction."},
+        {{{40, "<Introduction> \x0f Introduction."}}, 40, "Introduction \x0f" "35 Introduction."},
+        // Lead-in bytes are skipped, the label ends before '(' with its spaces.
+        {{{40, "\x0f\x06 - \"Setup (part 1)"}, {60, "<Setup>"}}, 40, "\x0f" "55\x06 - \"Setup (part 1)"},
+        // Two entries on one line.
+        {{{40, "\x0f A. \x0f B."}, {70, "<A>"}, {90, "<B>"}}, 40, "\x0f" "65 A. \x0f" "85 B."},
+    };
+    for (const Case& c : cases) {
+        std::string text = Prepare(Numbered(130, c.lines));
+        EXPECT_EQ(LineOf(text, c.line), c.expected) << c.expected;
+    }
+}
+
+TEST_F(PrepareTextTest, TextLimit) {
+    // 247 lines of 254 bytes and a line of 14: 63000 bytes with the CRs.
+    std::string full;
+    for (int i = 0; i < 247; ++i) full.append(254, 'x').append(1, '\n');
+    auto ending = [](std::string text, const std::string& tail) { return text.append(tail); };
+    EXPECT_EQ(Prepare(ending(full, std::string(14, 'y'))).size(), 63000u);
+    EXPECT_EXIT(PrepareToTheEnd(ending(full, std::string(15, 'y'))), ::testing::ExitedWithCode(1),
+                "\nToo much text\n");
+    // Inserted digits can pass the limit after their line was let in.
+    std::string marked = full.substr(0, full.size() - 2 * 255);
+    marked.append("<T>\n").append(254, 'x').append("\n").append(254, 'x').append("\n");
+    marked.append(10, 'y').append("\x0fT\n");
+    EXPECT_EXIT(PrepareToTheEnd(marked), ::testing::ExitedWithCode(1), "Processing . . . .\nToo much text\n");
+}
+
+TEST_F(PrepareTextTest, FileSizeLimitCountsStoredBytes) {
+    // 320 lines of 249 spaces: 80000 bytes stored, 320 bytes of text.
+    std::string source;
+    for (int i = 0; i < 320; ++i) source += std::string(249, ' ') + "\n";
+    EXPECT_EQ(Prepare(source), std::string(320, '\r'));
+    EXPECT_EXIT(PrepareToTheEnd(source + " "), ::testing::ExitedWithCode(1),
+                "^Text file too large.  Max size before compression: 80000 bytes.\n$");
+}
+
+TEST_F(PrepareTextTest, LineLimit) {
+    std::string source;
+    for (int i = 0; i < 7000; ++i) source += "x\n";
+    EXPECT_EQ(Prepare(source).size(), 14000u);
+    EXPECT_EXIT(PrepareToTheEnd(source + "x\n"), ::testing::ExitedWithCode(1), "Max lines: 7000\n$");
+}
+
+TEST_F(PrepareTextTest, TargetsThatAreNotFound) {
+    struct Case { std::map<int, std::string> lines; const char* message; };
+    const Case cases[] = {
+        {{{12, "\x0f Missing."}}, "\nTarget text not found, line 12\n$"},
+        // A marker at the end of its line has an empty label.
+        {{{3, "see \x0f"}}, "\nTarget text not found, line 3\n$"},
+        // The label is folded, the stored lines are not.
+        {{{5, "\x0f Big        Gap."}, {9, "<Big        Gap>"}}, "\nTarget text not found, line 5\n$"},
+        // Underline codes are no part of the stepping over style codes.
+        {{{5, "\x0f Intro."}, {9, "<\x03Intro\x04>"}}, "\nTarget text not found, line 5\n$"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EXIT(PrepareToTheEnd(Numbered(20, c.lines)), ::testing::ExitedWithCode(1), c.message) << c.message;
+}
+
+TEST_F(PrepareTextTest, SourceThatCannotBeRead) {
+    State->SourcePath = Short(Directory.MakeDirectory("sub"));
+    EXPECT_EXIT({
+        SetConsoleOutput(2, false);
+        ObtainWorkingMemory(*State);
+        PrepareText(*State);
+    }, ::testing::ExitedWithCode(1), "^File .*/sub not found.\n$");
+}
+
+TEST_F(PrepareTextTest, MemoryRunsOut) {
+    EXPECT_EXIT({
+        SetConsoleOutput(2, false);
+        LimitMemory(TemplateBufferSize + 5000);
+        ObtainWorkingMemory(*State);
+    }, ::testing::ExitedWithCode(1), "^Not enough memory\n$");
+    EXPECT_EXIT({
+        SetConsoleOutput(2, false);
+        LimitMemory(TemplateBufferSize + TextBufferSize + 10000);
+        ObtainWorkingMemory(*State);
+        ObtainWorkingMemory(*State);
+    }, ::testing::ExitedWithCode(1), "^Not enough memory\n$");
+    // Room for the buffers but not for every line copy.
+    EXPECT_EXIT({
+        SetConsoleOutput(2, false);
+        LimitMemory(TemplateBufferSize + TextBufferSize + 5200);
+        PrepareToTheEnd(Numbered(200, {}));
+    }, ::testing::ExitedWithCode(1), "\nOut of memory\n$");
+}
