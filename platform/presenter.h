@@ -5,7 +5,9 @@
 #include <stdint.h>
 
 // Takes the terminal: raw keys, alternate screen, signal handlers, resize.
-// Does nothing when standard output is not a terminal.
+// Does nothing more when standard output is not a terminal. Either way it
+// registers the exit hook: the terminal put back, and after a failing exit
+// the text rows left in video memory written to standard output.
 void StartPresenter();
 void SyncPresenter();
 
