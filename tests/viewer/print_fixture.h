@@ -26,30 +26,9 @@
 #include <utility>
 #include <vector>
 
+#include "print_streams.h"
 #include "viewer/print_document.h"
 #include "viewer_fixture.h"
-
-// The streams as the printer gets them.
-inline std::string LineEnds(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += "\r\n";
-    return text;
-}
-
-inline std::string PageLengthCommand(int lines) { return std::string("\x1b" "C") + static_cast<char>(lines); }
-
-// The number's last digit in column 73, the full stop in 74, then five empty lines.
-inline std::string PageHeader(int page) {
-    std::string number = std::to_string(page);
-    return std::string(73 - number.size(), ' ') + number + "." + LineEnds(6);
-}
-
-// NumberedLines first to last as they are sent: each ended by CR LF.
-inline std::string PrintedLines(int first, int last) {
-    std::string text;
-    for (int line = first; line <= last; ++line) text += NumberedLine(line) + "\r\n";
-    return text;
-}
 
 inline std::string ReadFileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
