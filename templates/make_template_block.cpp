@@ -5,20 +5,17 @@
 //   make_template_block build BLOCK HEADER VIEWER100 ... VIEWER630
 //   make_template_block append EXECUTABLE BLOCK
 //
-// A build tool that runs on the build machine, so it uses the C library's
-// files directly.
+// A build tool that runs on the build machine, not product code: it uses the
+// C library's files and the standard containers directly.
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
-#include "converter/converter_state.h"
+#include <vector>
+
 #include "converter/template_layout.h"
 #include "format/document_block.h"
 
-struct Bytes {
-    uint8_t* Data = nullptr;
-    uint32_t Size = 0;
-};
+using Bytes = std::vector<uint8_t>;
 
 static bool ReadWholeFile(const char* path, Bytes& bytes) {
     FILE* file = fopen(path, "rb");
@@ -27,9 +24,8 @@ static bool ReadWholeFile(const char* path, Bytes& bytes) {
     long size = ok ? ftell(file) : -1;
     ok = size >= 0 && fseek(file, 0, SEEK_SET) == 0;
     if (ok) {
-        bytes.Size = static_cast<uint32_t>(size);
-        bytes.Data = static_cast<uint8_t*>(malloc(bytes.Size ? bytes.Size : 1));
-        ok = bytes.Data && fread(bytes.Data, 1, bytes.Size, file) == bytes.Size;
+        bytes.resize(static_cast<size_t>(size));
+        ok = fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
     }
     fclose(file);
     return ok;
@@ -37,14 +33,12 @@ static bool ReadWholeFile(const char* path, Bytes& bytes) {
 
 // Writes the file only when its content changes, so that what depends on it
 // (the converter's objects, the converter's link) is not redone for nothing.
-static bool WriteIfChanged(const char* path, const uint8_t* data, uint32_t size) {
+static bool WriteIfChanged(const char* path, const Bytes& data) {
     Bytes old;
-    bool same = ReadWholeFile(path, old) && old.Size == size && memcmp(old.Data, data, size) == 0;
-    free(old.Data);
-    if (same) return true;
+    if (ReadWholeFile(path, old) && old == data) return true;
     FILE* file = fopen(path, "wb");
     if (!file) return false;
-    bool ok = fwrite(data, 1, size, file) == size;
+    bool ok = fwrite(data.data(), 1, data.size(), file) == data.size();
     return fclose(file) == 0 && ok;
 }
 
@@ -56,42 +50,37 @@ static int Fail(const char* what, const char* path) {
 static int BuildTemplateBlock(const char* blockPath, const char* headerPath, char** viewerPaths) {
     TemplateLayout layouts[CapacityClassCount];
     Bytes block;
-    block.Data = static_cast<uint8_t*>(malloc(CapacityClassCount * TemplateBufferSize));
-    if (!block.Data) return Fail("out of memory", blockPath);
+    uint32_t largest = 0;
     for (uint32_t i = 0; i < CapacityClassCount; ++i) {
         Bytes image;
         if (!ReadWholeFile(viewerPaths[i], image)) return Fail("cannot read", viewerPaths[i]);
         TemplateLayout& layout = layouts[i];
-        if (const char* problem = MeasureTemplate(image.Data, image.Size, CapacityClasses[i], layout))
+        if (const char* problem = MeasureTemplate(image.data(), image.size(), CapacityClasses[i], layout))
             return Fail(problem, viewerPaths[i]);
-        // The converter reads a template into its TemplateBuffer.
-        if (layout.StoredLength > TemplateBufferSize) return Fail("template larger than the TemplateBuffer", viewerPaths[i]);
-        layout.Offset = block.Size;
+        layout.Offset = block.size();
         uint32_t tailStart = layout.HeadLength + CapacityOf(layout.CapacityClass);
-        memcpy(block.Data + block.Size, image.Data, layout.HeadLength);
-        memcpy(block.Data + block.Size + layout.HeadLength, image.Data + tailStart, image.Size - tailStart);
-        block.Size += layout.StoredLength;
-        free(image.Data);
+        block.insert(block.end(), image.begin(), image.begin() + layout.HeadLength);
+        block.insert(block.end(), image.begin() + tailStart, image.end());
+        if (layout.StoredLength > largest) largest = layout.StoredLength;
     }
-    if (!WriteIfChanged(blockPath, block.Data, block.Size)) return Fail("cannot write", blockPath);
+    if (!WriteIfChanged(blockPath, block)) return Fail("cannot write", blockPath);
 
     char header[2048];
     int length = snprintf(header, sizeof header,
                           "// The layout of the TemplateBlock at the end of cvmake, as the template\n"
                           "// build measured it in the six viewer builds. Generated: do not edit.\n"
                           "#pragma once\n#include <stdint.h>\n\n#include \"converter/template_layout.h\"\n\n"
-                          "constexpr uint32_t TemplateBlockSize = %u;\n\n"
+                          "constexpr uint32_t TemplateBlockSize = %zu;\n"
+                          "constexpr uint32_t LargestTemplate = %u;\n\n"
                           "// Class, offset, stored length T, head length M, scan start (0-based).\n"
                           "constexpr TemplateLayout TemplateLayouts[%u] = {\n",
-                          block.Size, CapacityClassCount);
+                          block.size(), largest, CapacityClassCount);
     for (const TemplateLayout& layout : layouts)
         length += snprintf(header + length, sizeof header - length, "    {%u, %u, %u, %u, %u},\n",
                            layout.CapacityClass, layout.Offset, layout.StoredLength, layout.HeadLength,
                            layout.ScanStart);
     length += snprintf(header + length, sizeof header - length, "};\n");
-    if (!WriteIfChanged(headerPath, reinterpret_cast<const uint8_t*>(header), length))
-        return Fail("cannot write", headerPath);
-    free(block.Data);
+    if (!WriteIfChanged(headerPath, Bytes(header, header + length))) return Fail("cannot write", headerPath);
     return 0;
 }
 
@@ -101,12 +90,12 @@ static int AppendTemplateBlock(const char* executablePath, const char* blockPath
     Bytes executable, block;
     if (!ReadWholeFile(executablePath, executable)) return Fail("cannot read", executablePath);
     if (!ReadWholeFile(blockPath, block)) return Fail("cannot read", blockPath);
-    if (executable.Size >= block.Size &&
-        memcmp(executable.Data + executable.Size - block.Size, block.Data, block.Size) == 0)
+    if (executable.size() >= block.size() &&
+        memcmp(executable.data() + executable.size() - block.size(), block.data(), block.size()) == 0)
         return 0;
     FILE* file = fopen(executablePath, "ab");
     if (!file) return Fail("cannot open for appending", executablePath);
-    bool ok = fwrite(block.Data, 1, block.Size, file) == block.Size;
+    bool ok = fwrite(block.data(), 1, block.size(), file) == block.size();
     if (fclose(file) != 0 || !ok) return Fail("cannot append the TemplateBlock", executablePath);
     return 0;
 }

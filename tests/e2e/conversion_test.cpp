@@ -127,10 +127,16 @@ TEST_F(ConversionTest, DirectoryInTheWayCannotCreate) {
 }
 
 // A viewer being written when the converter is stopped is deleted on the way
-// out. The output here is a pipe nobody reads, so the writing blocks.
+// out. The output here is a pipe, already full and read by nobody, so the
+// writing blocks.
 TEST_F(ConversionTest, StoppedWhileWritingLeavesNoPartialViewer) {
     WriteSource("doc.txt", "Some text\n");
     ASSERT_EQ(mkfifo(PathOf("DOC.EXE").c_str(), 0644), 0);
+    int pipeEnd = open(PathOf("DOC.EXE").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipeEnd, 0);
+    const std::string filler(4096, 'x');
+    while (write(pipeEnd, filler.data(), filler.size()) > 0) {
+    }
     PtyScreen screen;
     screen.SetWorkingDirectory(Directory);
     ASSERT_TRUE(screen.Start({CVMAKE, "doc.txt"}));
@@ -146,4 +152,5 @@ TEST_F(ConversionTest, StoppedWhileWritingLeavesNoPartialViewer) {
     screen.SendSignal(SIGTERM);
     EXPECT_EQ(screen.WaitForExit(), 128 + SIGTERM);
     EXPECT_FALSE(FileThere(PathOf("DOC.EXE")));
+    close(pipeEnd);
 }
