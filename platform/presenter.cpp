@@ -55,7 +55,8 @@ void StartPresenterOn(int descriptor, const TerminalKind& kind) {
     Presenter.Columns = kind.Columns;
     Presenter.Rows = kind.Rows;
     const char* colourTerm = kind.ColourTerm;
-    Presenter.TrueColour = colourTerm != nullptr && (strcmp(colourTerm, "truecolor") == 0 || strcmp(colourTerm, "24bit") == 0);
+    Presenter.TrueColour =
+        colourTerm != nullptr && (strcmp(colourTerm, "truecolor") == 0 || strcmp(colourTerm, "24bit") == 0);
     // screen and tmux erase in the default background, whatever the current one.
     Presenter.BackgroundErase = !kind.InsideTmux && !StartsWith(kind.Term, "screen") && !StartsWith(kind.Term, "tmux");
     PresenterOutput = OutputBuffer{OutputBytes, sizeof(OutputBytes), 0};

@@ -74,7 +74,9 @@ TEST_F(ViewerTerminal, FirstPageOnTheAlternateScreen) {
 }
 
 TEST_F(ViewerTerminal, PagingWithTheKeysOfEachTerminalKind) {
-    struct Keys { const char* kind; const char* down; const char* pageDown; const char* up; const char* end; const char* home; };
+    struct Keys {
+        const char *kind, *down, *pageDown, *up, *end, *home;
+    };
     const Keys kinds[] = {
         {"xterm CSI", "\x1b[B", "\x1b[6~", "\x1b[A", "\x1b[F", "\x1b[H"},
         {"xterm SS3", "\x1bOB", "\x1b[6~", "\x1bOA", "\x1bOF", "\x1bOH"},
@@ -208,7 +210,7 @@ TEST_F(ViewerTerminal, ResizeRepaintsAndASmallTerminalGetsANotice) {
     EXPECT_EQ(screen.RowText(19), "L18");
     screen.Resize(80, 25);
     ASSERT_TRUE(screen.WaitUntil([&] { return screen.RowText(24) == "L23" && screen.RowText(20) == "L19"; }))
-        << screen.ScreenText() << testing::PrintToString(screen.Output().substr(screen.Output().size() - 300));
+        << screen.ScreenText();
     screen.Send("\x1b");
     EXPECT_EQ(screen.WaitForExit(), 0);
 }

@@ -149,7 +149,9 @@ protected:
         close(Ends[0]);
         if (Ends[1] >= 0) close(Ends[1]);
     }
-    void Write(const std::string& bytes) { ASSERT_EQ(write(Ends[1], bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void Write(const std::string& bytes) {
+        ASSERT_EQ(write(Ends[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
     void CloseWriter() {
         close(Ends[1]);
         Ends[1] = -1;

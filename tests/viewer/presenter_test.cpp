@@ -83,7 +83,7 @@ TEST_F(PresenterOutput, OnlyChangesGoOutInOneWritePerSync) {
     Write(10, 5, 0x07, "x");
     EXPECT_EQ(Sync(), "\x1b[5;10Hx");
 
-    for (uint8_t row = 1; row <= 25; ++row) Write(1, row, static_cast<TextAttr>(row), "A whole row of text that is new");
+    for (uint8_t row = 1; row <= 25; ++row) Write(1, row, static_cast<TextAttr>(row), "A new row of text");
     std::vector<std::string> writes = SyncWrites();
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_TRUE(Holds(writes[0], "\x1b[25;1H"));
