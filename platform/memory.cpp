@@ -16,7 +16,14 @@ struct BlockHeader {
 static uint64_t HeldBytes = 0;
 static uint64_t Limit = 0;
 
-static uint64_t SystemFreeBytes() {
+// Reading the system's figures costs a system call that a check for every
+// line copy should not pay: they are read again once a megabyte more is
+// held, or after memory went back, and counted down in between.
+constexpr uint64_t RereadAfter = 1u << 20;
+static uint64_t FreeAtReading = 0, HeldAtReading = 0;
+static bool Read = false;
+
+static uint64_t ReadSystemFreeBytes() {
     struct sysinfo info;
     uint64_t free = UINT64_MAX;
     if (sysinfo(&info) == 0)
@@ -27,6 +34,16 @@ static uint64_t SystemFreeBytes() {
         if (room < free) free = room;
     }
     return free;
+}
+
+static uint64_t SystemFreeBytes() {
+    if (!Read || HeldBytes < HeldAtReading || HeldBytes - HeldAtReading > RereadAfter) {
+        FreeAtReading = ReadSystemFreeBytes();
+        HeldAtReading = HeldBytes;
+        Read = true;
+    }
+    uint64_t taken = HeldBytes - HeldAtReading;
+    return FreeAtReading > taken ? FreeAtReading - taken : 0;
 }
 
 uint32_t LargestFreeBlock() {
