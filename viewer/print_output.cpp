@@ -26,9 +26,7 @@ static SendEnd SendRange(ViewerState& state, PrintJob& job) {
     bool midLine = false;
     if (!stream.ToFile) PrintPageHeader(stream, page);
 
-    // 32 bits, so that a range that ends at the last position stops.
-    uint32_t last = job.Last;
-    for (uint32_t i = job.First; i <= last; ++i) {
+    for (uint16_t i = job.First; i <= job.Last; ++i) {
         if (EscWaiting()) {
             DrawStatusLine(state);
             return SendEnd::Stopped;
@@ -45,15 +43,14 @@ static SendEnd SendRange(ViewerState& state, PrintJob& job) {
             bodyLines = 0;
         }
         // A menu entry's marker and target digits are left out; style codes
-        // between them still count.
-        if (TextByte(state, static_cast<uint16_t>(i)) == MenuMarker) {
-            ++i;
-            for (; i <= last && IsStyleCode(TextByte(state, static_cast<uint16_t>(i))); ++i)
-                WriteDocumentByte(stream, TextByte(state, static_cast<uint16_t>(i)));
-            while (i <= last && IsDigit(TextByte(state, static_cast<uint16_t>(i)))) ++i;
-            if (i > last) break;
+        // between them still go out.
+        if (TextByte(state, i) == MenuMarker) {
+            for (++i; i <= job.Last && IsStyleCode(TextByte(state, i)); ++i)
+                WriteDocumentByte(stream, TextByte(state, i));
+            while (i <= job.Last && IsDigit(TextByte(state, i))) ++i;
+            if (i > job.Last) break;
         }
-        uint8_t byte = TextByte(state, static_cast<uint16_t>(i));
+        uint8_t byte = TextByte(state, i);
         WriteDocumentByte(stream, byte);
         if (OutputLost(stream)) return SendEnd::Lost;
         midLine = byte != LineEnd;

@@ -169,8 +169,9 @@ TEST_F(Printing, ThroughCupsTheQueueGetsTheExactStream) {
 
     ASSERT_TRUE(PollUntil([&] { return access(Output().c_str(), F_OK) == 0; }, 15000))
         << ReadFileBytes(Directory + "/cups/log/error_log");
-    std::string expected = PageLengthCommand(66) + PageHeader(1) + PrintedLines(1, 2) + "x\x1b" "Ebold\x1b" "F \xff\x1a~\r\n" +
-                           PrintedLines(4, 54) + "\f" + PageHeader(2) + PrintedLines(55, 100) + LineEnds(14);
+    std::string expected = PageLengthCommand(66) + PageHeader(1) + PrintedLines(1, 2) +
+                           "x\x1b" "Ebold\x1b" "F \xff\x1a~\r\n" + PrintedLines(4, 54) + "\f" + PageHeader(2) +
+                           PrintedLines(55, 100) + LineEnds(14);
     EXPECT_EQ(ReadFileBytes(Output()), expected);
     // lp's own report went to /dev/null, not to the viewer's screen.
     EXPECT_EQ(Screen.ScreenText().find("request id"), std::string::npos);

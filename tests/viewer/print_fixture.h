@@ -116,7 +116,8 @@ private:
     // The 80 characters, then the attribute of column 1.
     static std::string Row25() {
         std::string row;
-        for (uint8_t column = 1; column <= 80; ++column) row += static_cast<char>(VideoMemory()[CellOffset(column, 25)]);
+        for (uint8_t column = 1; column <= 80; ++column)
+            row += static_cast<char>(VideoMemory()[CellOffset(column, 25)]);
         row += static_cast<char>(VideoMemory()[CellOffset(1, 25) + 1]);
         return row;
     }

@@ -11,7 +11,9 @@ protected:
         return PageLengthCommand(66) + PageHeader(1) + PrintedLines(1, 54) + "\f" + PageHeader(2) +
                PrintedLines(55, 100) + LineEnds(14);
     }
-    static std::string FirstPageAndBreak() { return PageLengthCommand(66) + PageHeader(1) + PrintedLines(1, 54) + "\f"; }
+    static std::string FirstPageAndBreak() {
+        return PageLengthCommand(66) + PageHeader(1) + PrintedLines(1, 54) + "\f";
+    }
 };
 
 TEST_F(PrinterStream, WholeDocumentAtTheDefaultPageLength) {
