@@ -154,3 +154,19 @@ TEST_F(ConversionTest, StoppedWhileWritingLeavesNoPartialViewer) {
     EXPECT_FALSE(FileThere(PathOf("DOC.EXE")));
     close(pipeEnd);
 }
+
+// The sample manual of the demo converts, and its main menu leads to its sections.
+TEST_F(ConversionTest, SampleManualConvertsWithItsMenus) {
+    ConverterRun run = RunConverter({std::string(CORVANE_SOURCE_DIR) + "/examples/manual.txt"}, PlainAnswers());
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    PtyScreen screen;
+    ASSERT_TRUE(screen.Start({PathOf("MANUAL.EXE")}));
+    ASSERT_TRUE(screen.WaitForText("9 Keys at a glance."));
+    EXPECT_EQ(screen.RowText(1).substr(0, 11), "Corvane 2.6");
+    screen.Send("\x1b" "9");  // Alt-9
+    EXPECT_TRUE(screen.WaitUntil([&] { return screen.RowText(6) == "Keys at a glance"; })) << screen.ScreenText();
+    screen.Send("1");  // the entry back to the main menu
+    EXPECT_TRUE(screen.WaitForText("1 Introduction.")) << screen.ScreenText();
+    screen.Send("\x1b");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+}
