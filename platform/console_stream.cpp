@@ -18,18 +18,13 @@
 #include "platform/output_buffer.h"
 #include "platform/process.h"
 #include "platform/signals.h"
+#include "platform/terminal_colours.h"
 #include "platform/terminal_mode.h"
 
 constexpr TextAttr StartupAttr = 0x07;
 constexpr uint8_t Columns = 80, Rows = 25;
 constexpr uint32_t OutputCapacity = 8192, OutputReserve = 128;
 constexpr uint8_t Unknown = '?';
-
-// DOS colour number to ANSI colour number, and the VGA palette.
-constexpr uint8_t AnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-constexpr uint32_t VgaPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                     0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                     0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 struct RowCell {
     uint8_t Bytes[4];
@@ -49,8 +44,8 @@ struct StreamConsole {
     ConsoleWindow Window;
     uint8_t Column = 1, Row = 1;  // screen positions
     RowCell Cells[Columns] = {};
-    int SentAttr = -1;            // the attribute the terminal has now; -1 when unknown
-    bool SentBlink = true;
+    TerminalPen SentPen;          // the terminal's colours now, when PenKnown
+    bool PenKnown = false;
     uint8_t Sequence[4] = {};     // a UTF-8 sequence being gathered
     uint8_t SequenceLength = 0, SequenceNeed = 0;
     bool DelaysSkipped = false;
@@ -76,41 +71,13 @@ static void SendSequence(uint32_t count, char final) {
     AppendControlSequence(Output, &parameter, 1, final);
 }
 
-static uint8_t AnsiCode(uint8_t colour, uint8_t normal, uint8_t bright) {
-    return static_cast<uint8_t>((colour < 8 ? normal : bright) + AnsiColour[colour & 7]);
-}
-
-static uint8_t AppendRgb(uint32_t* parameters, uint8_t count, uint8_t selector, uint8_t colour) {
-    parameters[count++] = selector;
-    parameters[count++] = SgrRgbSelector;
-    parameters[count++] = VgaPalette[colour] >> 16;
-    parameters[count++] = VgaPalette[colour] >> 8 & 0xFF;
-    parameters[count++] = VgaPalette[colour] & 0xFF;
-    return count;
-}
-
 // Every colour goes out explicitly, so the text looks the same in every theme.
 static void SendAttr(TextAttr attr) {
-    bool blinking = BlinkEnabled();
-    if (Console.SentAttr == attr && Console.SentBlink == blinking) return;
-    uint8_t foreground = attr & 0x0F, background = attr >> 4;
-    uint32_t parameters[13];
-    uint8_t count = 0;
-    parameters[count++] = SgrReset;
-    if (blinking && (background & 8) != 0) {
-        parameters[count++] = SgrBlink;
-        background &= 7;
-    }
-    if (Console.TrueColour) {
-        count = AppendRgb(parameters, count, SgrExtendedForeground, foreground);
-        count = AppendRgb(parameters, count, SgrExtendedBackground, background);
-    } else {
-        parameters[count++] = AnsiCode(foreground, SgrForeground, SgrBrightForeground);
-        parameters[count++] = AnsiCode(background, SgrBackground, SgrBrightBackground);
-    }
-    AppendControlSequence(Output, parameters, count, GraphicRenditionFinal);
-    Console.SentAttr = attr;
-    Console.SentBlink = blinking;
+    TerminalPen pen = PenForAttr(attr, BlinkEnabled());
+    if (Console.PenKnown && SamePen(pen, Console.SentPen)) return;
+    AppendPenChange(Output, Console.PenKnown ? &Console.SentPen : nullptr, pen, Console.TrueColour);
+    Console.SentPen = pen;
+    Console.PenKnown = true;
 }
 
 static void ClearRow() { memset(Console.Cells, 0, sizeof Console.Cells); }
@@ -377,7 +344,7 @@ void SetConsoleOutput(int descriptor, bool terminal) {
     Console.TrueColour = colours != nullptr && (strcmp(colours, "truecolor") == 0 || strcmp(colours, "24bit") == 0);
     Console.Window = ConsoleWindow{};
     Console.Column = Console.Row = 1;
-    Console.SentAttr = -1;
+    Console.PenKnown = false;
     Console.SequenceLength = Console.SequenceNeed = 0;
     ClearRow();
 }
@@ -397,10 +364,10 @@ static void HandStreamBack() {
         AppendOutput(Output, CursorShow);
     }
     Flush();
-    Console.SentAttr = -1;
+    Console.PenKnown = false;
 }
 
-static void TakeStreamAgain() { Console.SentAttr = -1; }
+static void TakeStreamAgain() { Console.PenKnown = false; }
 
 static void RestoreAtExit(int) {
     MakeRoom();

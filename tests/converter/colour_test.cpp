@@ -78,8 +78,9 @@ TEST(ColourChart, BrightBackgroundsInTheTerminal) {
     KeyScript keys("\r");
     ShowColourChart(*state);
     std::string output = capture.Text();
-    EXPECT_NE(output.find("\x1b[0;30;100m Title bar colours  "), std::string::npos);  // set 1: 80h
-    EXPECT_NE(output.find("\x1b[0;97;104m  Main screen colours  "), std::string::npos);  // set 15: 9Fh
-    EXPECT_EQ(output.find("\x1b[0;5;"), std::string::npos);
+    EXPECT_NE(output.find("\x1b[30;100m Title bar colours  "), std::string::npos);  // set 1: 80h after 0Fh
+    EXPECT_NE(output.find("\x1b[97;104m  Main screen colours  "), std::string::npos);  // set 15: 9Fh after 70h
+    EXPECT_EQ(output.find(";5m"), std::string::npos);
+    EXPECT_EQ(output.find("[5m"), std::string::npos);
     EXPECT_TRUE(BlinkEnabled());
 }

@@ -73,7 +73,7 @@ TEST(TerminalConsole, EveryColourExplicit) {
     struct Case { TextAttr attr; bool blinking; const char* sequence; };
     const Case cases[] = {
         {0x07, true, "\x1b[0;37;40m"},  {0x1F, true, "\x1b[0;97;44m"},   {0x6E, true, "\x1b[0;93;43m"},
-        {0x8F, true, "\x1b[0;5;97;40m"}, {0x8F, false, "\x1b[0;97;100m"}, {0xF0, false, "\x1b[0;30;107m"},
+        {0x8F, true, "\x1b[0;97;40;5m"}, {0x8F, false, "\x1b[0;97;100m"}, {0xF0, false, "\x1b[0;30;107m"},
     };
     for (const Case& c : cases) {
         ConsoleCapture capture(true);
@@ -83,6 +83,18 @@ TEST(TerminalConsole, EveryColourExplicit) {
         EXPECT_EQ(capture.Text(), std::string(c.sequence) + "x") << int(c.attr);
     }
     BiosSetBlinkEnabled(true);
+}
+
+TEST(TerminalConsole, OnlyWhatChangesGoesOut) {
+    ConsoleCapture capture(true);
+    ConsoleSetAttr(0x07);
+    ConsoleWrite("a");
+    ConsoleSetAttr(0x0F);
+    ConsoleWrite("b");
+    ConsoleSetAttr(0x1F);
+    ConsoleWrite("c");
+    ConsoleWrite("d");
+    EXPECT_EQ(capture.Text(), "\x1b[0;37;40ma\x1b[97mb\x1b[44mcd");
 }
 
 TEST(TerminalConsole, VgaPaletteForTrueColourTerminals) {
