@@ -102,7 +102,7 @@ protected:
                 setrlimit(RLIMIT_FSIZE, &limit);
             }
             std::vector<char*> pointers;
-            std::string program = CVMAKE;
+            std::string program = Program;
             pointers.push_back(program.data());
             std::vector<std::string> copies = arguments;
             for (std::string& argument : copies) pointers.push_back(argument.data());
@@ -136,5 +136,6 @@ protected:
     }
 
     std::string Directory;
+    std::string Program = CVMAKE;
     std::vector<std::pair<std::string, std::string>> Environment;
 };

@@ -126,6 +126,20 @@ TEST_F(ConversionTest, DirectoryInTheWayCannotCreate) {
     EXPECT_NE(run.Output.find("Cannot create DOC.EXE"), std::string::npos) << run.Output;
 }
 
+// A converter whose TemplateBlock is not where its layout says (here a copy
+// cut short at its end) stops before it writes anything.
+TEST_F(ConversionTest, DamagedTemplateBlockStopsTheRun) {
+    std::string converter = ReadFileBytes(CVMAKE);
+    std::ofstream(PathOf("cvmake"), std::ios::binary) << converter.substr(0, converter.size() - 1000);
+    chmod(PathOf("cvmake").c_str(), 0755);
+    Program = PathOf("cvmake");
+    WriteSource("doc.txt", "Some text\n");
+    ConverterRun run = RunConverter({"doc.txt"}, PlainAnswers());
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(run.Output.find("No viewer template found in CVMAKE.EXE"), std::string::npos) << run.Output;
+    EXPECT_FALSE(FileThere(PathOf("DOC.EXE")));
+}
+
 // A viewer being written when the converter is stopped is deleted on the way
 // out. The output here is a pipe, already full and read by nobody, so the
 // writing blocks.
