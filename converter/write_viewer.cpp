@@ -132,6 +132,7 @@ void WriteViewer(ConverterState& state) {
         ConsoleWriteLine();
         ConsoleWrite("Press any key to return to Corvane ");
         WaitForKeyAndDrain();
+        StopIfInputEnded(state);
         ConsoleSetForeground(7);
         ConsoleWriteLine();
     }
