@@ -20,6 +20,7 @@
 #include "platform/signals.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_mode.h"
+#include "platform/utf8.h"
 
 constexpr TextAttr StartupAttr = 0x07;
 constexpr uint8_t Columns = 80, Rows = 25;
@@ -47,7 +48,7 @@ struct StreamConsole {
     TerminalPen SentPen;          // the terminal's colours now, when PenKnown
     bool PenKnown = false;
     uint8_t Sequence[4] = {};     // a UTF-8 sequence being gathered
-    uint8_t SequenceLength = 0, SequenceNeed = 0;
+    uint8_t SequenceLength = 0;
     bool DelaysSkipped = false;
 };
 
@@ -148,44 +149,30 @@ static void PutCell(const uint8_t* bytes, uint8_t length) {
 
 static void PutUnknown() { PutCell(&Unknown, 1); }
 
-// A whole UTF-8 sequence becomes one cell; an invalid one, or a C1 control
-// (which some terminals obey), shows as '?'.
-static void FinishSequence() {
-    const uint8_t* s = Console.Sequence;
-    uint8_t length = Console.SequenceLength;
-    uint32_t point = s[0] & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-    for (uint8_t i = 1; i < length; ++i) point = point << 6 | (s[i] & 0x3F);
-    constexpr uint32_t Lowest[5] = {0, 0, 0x80, 0x800, 0x10000};
-    bool valid = point >= Lowest[length] && point <= 0x10FFFF && !(point >= 0xD800 && point <= 0xDFFF) &&
-                 point >= 0xA0;
-    Console.SequenceLength = Console.SequenceNeed = 0;
-    if (valid) PutCell(s, length);
-    else PutUnknown();
-}
-
 static void AbandonSequence() {
     if (Console.SequenceLength == 0) return;
-    Console.SequenceLength = Console.SequenceNeed = 0;
+    Console.SequenceLength = 0;
     PutUnknown();
 }
 
-// Bytes from 128 up are taken as UTF-8, the form file names have here.
+// Bytes from 128 up are taken as UTF-8, the form file names have here: a
+// whole valid character is one cell; anything else, and a C1 control (which
+// some terminals obey), shows as '?'.
 static void PutHighByte(uint8_t byte) {
-    bool continuation = (byte & 0xC0) == 0x80;
-    if (continuation && Console.SequenceLength > 0) {
-        Console.Sequence[Console.SequenceLength++] = byte;
-        if (Console.SequenceLength == Console.SequenceNeed) FinishSequence();
-        return;
+    uint8_t* sequence = Console.Sequence;
+    if (!IsUtf8Continuation(byte) || Console.SequenceLength == 0) {
+        AbandonSequence();
+        if (Utf8SequenceLength(byte) == 0) {
+            PutUnknown();
+            return;
+        }
     }
-    AbandonSequence();
-    uint8_t need = byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3 : byte >= 0xF0 && byte <= 0xF4 ? 4 : 0;
-    if (need == 0) {
-        PutUnknown();
-        return;
-    }
-    Console.Sequence[0] = byte;
-    Console.SequenceLength = 1;
-    Console.SequenceNeed = need;
+    sequence[Console.SequenceLength++] = byte;
+    uint8_t length = Utf8SequenceLength(sequence[0]);
+    if (Console.SequenceLength < length) return;
+    Console.SequenceLength = 0;
+    if (DecodeUtf8(sequence, length) >= 0xA0) PutCell(sequence, length);
+    else PutUnknown();
 }
 
 void ConsoleWriteChar(uint8_t character) {
@@ -345,7 +332,7 @@ void SetConsoleOutput(int descriptor, bool terminal) {
     Console.Window = ConsoleWindow{};
     Console.Column = Console.Row = 1;
     Console.PenKnown = false;
-    Console.SequenceLength = Console.SequenceNeed = 0;
+    Console.SequenceLength = 0;
     ClearRow();
 }
 

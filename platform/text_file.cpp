@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/path_text.h"
+#include "platform/utf8.h"
 
 constexpr uint32_t TextBufferBytes = 4096;
 constexpr uint8_t CtrlZ = 0x1A, CarriageReturn = 13, LineFeed = 10;
@@ -52,24 +53,18 @@ static int NextRawByte(TextFile* file) {
 }
 
 // The code point of a UTF-8 sequence whose lead byte has been read, or -1
-// when the bytes are not a valid sequence (overlong forms and surrogates
-// included). A byte that cannot continue the sequence is left unread.
+// when the bytes are no valid sequence. A byte that cannot continue the
+// sequence is left unread.
 static int32_t ReadCodePoint(TextFile* file, uint8_t lead) {
-    if (lead < 0x80) return lead;
-    int count;
-    int32_t point, lowest;
-    if (lead >= 0xC2 && lead <= 0xDF) count = 1, point = lead & 0x1F, lowest = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF) count = 2, point = lead & 0x0F, lowest = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4) count = 3, point = lead & 0x07, lowest = 0x10000;
-    else return -1;
-    for (int i = 0; i < count; ++i) {
+    uint8_t bytes[4] = {lead};
+    uint8_t length = Utf8SequenceLength(lead), gathered = 1;
+    for (; gathered < length; ++gathered) {
         int byte = PeekRawByte(file);
-        if (byte == EndOfText || (byte & 0xC0) != 0x80) return -1;
+        if (byte == EndOfText || !IsUtf8Continuation(static_cast<uint8_t>(byte))) return -1;
+        bytes[gathered] = static_cast<uint8_t>(byte);
         ++file->Next;
-        point = point << 6 | (byte & 0x3F);
     }
-    if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return -1;
-    return point;
+    return DecodeUtf8(bytes, length);
 }
 
 // Whether the text up to its Ctrl-Z is valid UTF-8 holding a multi-byte
