@@ -18,7 +18,7 @@ void WriteBanner() {
     ConsoleWrite("2.6");
     ConsoleWrite("    TEXT FILE TO .EXE CONVERTER  -  FAST! -");
     ConsoleWriteLine();
-    ConsoleWrite("       Free software: text files into programs that show themselves.");
+    ConsoleWrite("       Corvane turns text files into programs that show themselves.");
     ConsoleWriteLine();
     ConsoleSetForeground(7);
 }
