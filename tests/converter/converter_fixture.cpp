@@ -3,37 +3,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "platform/console.h"
 #include "platform/console_stream.h"
 #include "platform/keyboard.h"
-
-TempDirectory::TempDirectory() {
-    char pattern[] = "/tmp/converter_test.XXXXXX";
-    if (mkdtemp(pattern) != nullptr) Path = pattern;
-}
-
-TempDirectory::~TempDirectory() {
-    if (!Path.empty()) (void)system(("rm -rf '" + Path + "'").c_str());
-}
-
-std::string TempDirectory::Write(const std::string& name, const std::string& bytes) const {
-    std::string path = Path + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-std::string TempDirectory::MakeDirectory(const std::string& name) const {
-    std::string path = Path + "/" + name;
-    mkdir(path.c_str(), 0755);
-    return path;
-}
 
 RunResult RunCvmake(const std::string& directory, const std::vector<std::string>& arguments,
                     const std::string& input, const std::vector<std::pair<std::string, std::string>>& environment) {

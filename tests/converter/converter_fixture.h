@@ -1,4 +1,4 @@
-// Fixtures for the converter's tests: temporary directories of small files,
+// Fixtures for the converter's tests: scratch directories of small files,
 // whole cvmake runs in plain mode, and console output and keys in-process.
 #pragma once
 #include <memory>
@@ -7,16 +7,7 @@
 #include <vector>
 
 #include "converter/converter_state.h"
-
-// A fresh directory, removed with everything in it at the end.
-struct TempDirectory {
-    TempDirectory();
-    ~TempDirectory();
-    // Writes bytes to name (a path inside the directory); returns the full path.
-    std::string Write(const std::string& name, const std::string& bytes) const;
-    std::string MakeDirectory(const std::string& name) const;
-    std::string Path;
-};
+#include "support/scratch_files.h"
 
 struct RunResult {
     int ExitCode = -1;

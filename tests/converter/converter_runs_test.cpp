@@ -11,9 +11,9 @@ static std::string Banner() {
 }
 
 TEST(ConverterRun, WrongArgumentCountsShowUsageAndChart) {
-    TempDirectory directory;
+    ScratchDirectory directory;
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"a", "1", "2"}}) {
-        RunResult run = RunCvmake(directory.Path, arguments);
+        RunResult run = RunCvmake(directory.Path(), arguments);
         EXPECT_EQ(run.ExitCode, 1);
         EXPECT_EQ(run.Output.rfind(Banner(), 0), 0u) << run.Output;
         EXPECT_TRUE(HasLine(run.Output, "         USAGE:  cvmake textfilename [colour option number (0..18)]"));
@@ -26,10 +26,10 @@ TEST(ConverterRun, WrongArgumentCountsShowUsageAndChart) {
 }
 
 TEST(ConverterRun, ColourOptionRange) {
-    TempDirectory directory;
-    directory.Write("a.txt", "text\r\n");
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("a.txt"), "text\r\n");
     for (const char* bad : {"19", "-1", "x", "", "1.5"}) {
-        RunResult run = RunCvmake(directory.Path, {"a.txt", bad}, DefaultAnswers);
+        RunResult run = RunCvmake(directory.Path(), {"a.txt", bad}, DefaultAnswers);
         EXPECT_EQ(run.ExitCode, 1) << bad;
         EXPECT_TRUE(HasLine(run.Output, "* Invalid colour option number.  Must be range 0..18 *")) << bad;
         EXPECT_TRUE(HasLine(run.Output, " Colour option  0:  Title bar colours    Main screen colours   Highlight text"));
@@ -37,15 +37,15 @@ TEST(ConverterRun, ColourOptionRange) {
     }
     // The number conversion takes spaces before the number, a sign and '$' hexadecimal.
     for (const char* good : {"0", "18", " 7", "+3", "$12", "$0a"}) {
-        RunResult run = RunCvmake(directory.Path, {"NOTHING", good});
+        RunResult run = RunCvmake(directory.Path(), {"NOTHING", good});
         EXPECT_EQ(run.ExitCode, 1) << good;
         EXPECT_TRUE(HasLine(run.Output, "No files matching NOTHING")) << good << run.Output;
     }
 }
 
 TEST(ConverterRun, PatternIsUpperCasedInItsMessage) {
-    TempDirectory directory;
-    RunResult run = RunCvmake(directory.Path, {"docs/*.txt"});
+    ScratchDirectory directory;
+    RunResult run = RunCvmake(directory.Path(), {"docs/*.txt"});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(HasLine(run.Output, "No files matching DOCS/*.TXT")) << run.Output;
     EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos);
@@ -54,11 +54,11 @@ TEST(ConverterRun, PatternIsUpperCasedInItsMessage) {
 // The upper-cased pattern finds lower-case names in a lower-case directory,
 // and the file is read from that directory under its real name.
 TEST(ConverterRun, LowerCaseDirectoryAndNames) {
-    TempDirectory directory;
+    ScratchDirectory directory;
     directory.MakeDirectory("docs");
-    directory.Write("docs/readme.txt", "one\r\n");
-    directory.Write("docs/notes.txt", "two\r\n");
-    RunResult run = RunCvmake(directory.Path, {"docs/*.txt"}, DefaultAnswers);
+    WriteFileText(directory.Path("docs/readme.txt"), "one\r\n");
+    WriteFileText(directory.Path("docs/notes.txt"), "two\r\n");
+    RunResult run = RunCvmake(directory.Path(), {"docs/*.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(HasLine(run.Output, "Reading docs/notes.txt . . .")) << run.Output;
     EXPECT_TRUE(HasLine(run.Output, "Reading docs/readme.txt . . ."));
@@ -68,19 +68,19 @@ TEST(ConverterRun, LowerCaseDirectoryAndNames) {
 }
 
 TEST(ConverterRun, PatternMatchingADirectoryEndsTheRun) {
-    TempDirectory directory;
+    ScratchDirectory directory;
     directory.MakeDirectory("sub");
-    RunResult run = RunCvmake(directory.Path, {"SUB"}, DefaultAnswers);
+    RunResult run = RunCvmake(directory.Path(), {"SUB"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(HasLine(run.Output, "File sub not found.")) << run.Output;
     EXPECT_EQ(run.Output.find("Done!"), std::string::npos);
 }
 
 TEST(ConverterRun, QuitAnsweredYesEndsNormally) {
-    TempDirectory directory;
-    directory.Write("a.txt", "text\r\n");
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("a.txt"), "text\r\n");
     // Esc, then '!' (ignored) so that the Y that follows is no Alt-Y.
-    RunResult run = RunCvmake(directory.Path, {"A.TXT"}, "\x1b!Y");
+    RunResult run = RunCvmake(directory.Path(), {"A.TXT"}, "\x1b!Y");
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_TRUE(HasLine(run.Output, "program on the new executable file(s)? (Y/N)  N")) << run.Output;
     EXPECT_TRUE(HasLine(run.Output, "Quit? (Y/N) Y"));
@@ -88,10 +88,10 @@ TEST(ConverterRun, QuitAnsweredYesEndsNormally) {
 }
 
 TEST(ConverterRun, InputEndingBeforeAnAnswerIsAFailure) {
-    TempDirectory directory;
-    directory.Write("a.txt", "text\r\n");
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("a.txt"), "text\r\n");
     for (const char* keys : {"", "\r", "\r\r"}) {
-        RunResult run = RunCvmake(directory.Path, {"a.txt"}, keys);
+        RunResult run = RunCvmake(directory.Path(), {"a.txt"}, keys);
         EXPECT_EQ(run.ExitCode, 1) << keys;
         EXPECT_TRUE(HasLine(run.Output, "Input ended before the answer was given.")) << run.Output;
         EXPECT_EQ(run.Output.find("Reading"), std::string::npos);
@@ -99,32 +99,32 @@ TEST(ConverterRun, InputEndingBeforeAnAnswerIsAFailure) {
 }
 
 TEST(ConverterRun, TextFileLimits) {
-    TempDirectory directory;
-    directory.Write("big.txt", std::string(80001, 'x'));
-    RunResult run = RunCvmake(directory.Path, {"big.txt"}, DefaultAnswers);
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("big.txt"), std::string(80001, 'x'));
+    RunResult run = RunCvmake(directory.Path(), {"big.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(HasLine(run.Output, "Text file too large.  Max size before compression: 80000 bytes."));
 
     std::string lines;
     for (int i = 0; i < 7001; ++i) lines += "x\n";
-    directory.Write("long.txt", lines);
-    run = RunCvmake(directory.Path, {"long.txt"}, DefaultAnswers);
+    WriteFileText(directory.Path("long.txt"), lines);
+    run = RunCvmake(directory.Path(), {"long.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(HasLine(run.Output, "Too many lines in long.txt.  Max lines: 7000")) << run.Output;
 
     // 247 lines of 254 bytes and one of 15: 63001 bytes of DocumentText with the CRs.
     std::string much;
     for (int i = 0; i < 247; ++i) much += std::string(254, 'x') + "\n";
-    directory.Write("much.txt", much + std::string(15, 'y') + "\n");
-    run = RunCvmake(directory.Path, {"much.txt"}, DefaultAnswers);
+    WriteFileText(directory.Path("much.txt"), much + std::string(15, 'y') + "\n");
+    run = RunCvmake(directory.Path(), {"much.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(HasLine(run.Output, "Too much text")) << run.Output;
 }
 
 TEST(ConverterRun, TargetNotFoundNamesTheLine) {
-    TempDirectory directory;
-    directory.Write("menu.txt", "first\r\nsee \x0f Nowhere.\r\n");
-    RunResult run = RunCvmake(directory.Path, {"menu.txt"}, DefaultAnswers);
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("menu.txt"), "first\r\nsee \x0f Nowhere.\r\n");
+    RunResult run = RunCvmake(directory.Path(), {"menu.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(HasLine(run.Output, "Target text not found, line 2")) << run.Output;
 }

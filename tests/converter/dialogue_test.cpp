@@ -24,7 +24,7 @@ protected:
         First = Directory.MakeDirectory("first");
         Second = Directory.MakeDirectory("second");
         setenv("PATH", ("/nonexistent::" + First + ";" + Second).c_str(), 1);
-        ASSERT_EQ(chdir(Directory.Path.c_str()), 0);
+        ASSERT_EQ(chdir(Directory.Path().c_str()), 0);
     }
     void TearDown() override {
         setenv("PATH", SavedPath.c_str(), 1);
@@ -33,7 +33,7 @@ protected:
 
     std::string Program(const std::string& directory, const std::string& name, bool executable = true) {
         std::string path = directory + "/" + name;
-        Directory.Write(path.substr(Directory.Path.size() + 1), "#!/bin/sh\n");
+        WriteFileText(path, "#!/bin/sh\n");
         chmod(path.c_str(), executable ? 0755 : 0644);
         return path;
     }
@@ -46,7 +46,7 @@ protected:
         return capture.Text();
     }
 
-    TempDirectory Directory;
+    ScratchDirectory Directory;
     std::string SavedDirectory, SavedPath, First, Second;
     std::unique_ptr<ConverterState> State = MakeState();
 };
@@ -122,9 +122,9 @@ TEST_F(Dialogue, ParametersLeftWithEscAddNothing) {
 
 TEST_F(Dialogue, CompressorInTheCurrentDirectoryFirst) {
     Program(First, "PACK.EXE");
-    Program(Directory.Path, "PACK.EXE");
+    Program(Directory.Path(), "PACK.EXE");
     Run("YPACK\r\r\r\r");
-    EXPECT_EQ(Text(State->Settings.Compressor), Directory.Path + "/PACK.EXE ");
+    EXPECT_EQ(Text(State->Settings.Compressor), Directory.Path() + "/PACK.EXE ");
 }
 
 TEST_F(Dialogue, IndentAnswers) {
@@ -143,10 +143,10 @@ TEST_F(Dialogue, IndentAnswers) {
 }
 
 TEST(FindCompressor, NameWithADotOnlyAsTyped) {
-    TempDirectory directory;
+    ScratchDirectory directory;
     std::string tools = directory.MakeDirectory("tools");
-    directory.Write("tools/PACK.X.EXE", "");
-    directory.Write("tools/pack.bin", "");
+    WriteFileText(directory.Path("tools/PACK.X.EXE"), "");
+    WriteFileText(directory.Path("tools/pack.bin"), "");
     const char* saved = getenv("PATH");
     std::string savedPath = saved != nullptr ? saved : "";
     setenv("PATH", tools.c_str(), 1);

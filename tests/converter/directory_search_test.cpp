@@ -14,11 +14,11 @@ protected:
         free(current);
         Directory.MakeDirectory("docs");
         Directory.MakeDirectory("docs/sub");
-        Directory.Write("docs/readme.txt", "");
-        Directory.Write("docs/Notes.TXT", "");
-        Directory.Write("docs/noext", "");
-        Directory.Write("docs/readme.bak", "");
-        ASSERT_EQ(chdir(Directory.Path.c_str()), 0);
+        WriteFileText(Directory.Path("docs/readme.txt"), "");
+        WriteFileText(Directory.Path("docs/Notes.TXT"), "");
+        WriteFileText(Directory.Path("docs/noext"), "");
+        WriteFileText(Directory.Path("docs/readme.bak"), "");
+        ASSERT_EQ(chdir(Directory.Path().c_str()), 0);
     }
     void TearDown() override { EXPECT_EQ(chdir(Saved.c_str()), 0); }
 
@@ -37,7 +37,7 @@ protected:
         return found;
     }
 
-    TempDirectory Directory;
+    ScratchDirectory Directory;
     std::string Saved;
 };
 
@@ -60,24 +60,24 @@ TEST_F(DirectorySearchTest, PatternsWithoutRegardToCase) {
 
 TEST_F(DirectorySearchTest, DirectoryPartResolvedComponentByComponent) {
     Directory.MakeDirectory("docs/sub/Deep");
-    Directory.Write("docs/sub/Deep/x.txt", "");
+    WriteFileText(Directory.Path("docs/sub/Deep/x.txt"), "");
     EXPECT_EQ(Find("DOCS/SUB/DEEP/*.TXT"), (Names{"in docs/sub/Deep/", "x.txt"}));
     EXPECT_EQ(Find("./DOCS/../DOCS/SUB/DEEP/X.TXT"), (Names{"in ./docs/../docs/sub/Deep/", "x.txt"}));
     // An absolute pattern, upper-cased as cvmake has it.
     std::string absolute;
-    for (char c : Directory.Path + "/docs/sub/deep/*.txt") absolute += static_cast<char>(toupper(c));
+    for (char c : Directory.Path() + "/docs/sub/deep/*.txt") absolute += static_cast<char>(toupper(c));
     Names found = Find(absolute);
     ASSERT_EQ(found.size(), 2u) << absolute;
-    EXPECT_EQ(found[0], "in " + Directory.Path + "/docs/sub/Deep/");
+    EXPECT_EQ(found[0], "in " + Directory.Path() + "/docs/sub/Deep/");
     // An exact match first; else the first in name order.
     Directory.MakeDirectory("Docs");
-    Directory.Write("Docs/other.txt", "");
+    WriteFileText(Directory.Path("Docs/other.txt"), "");
     EXPECT_EQ(Find("docs/*.TXT"), (Names{"in docs/", "Notes.TXT", "readme.txt"}));
     EXPECT_EQ(Find("DOCS/*.TXT"), (Names{"in Docs/", "other.txt"}));
 }
 
 TEST_F(DirectorySearchTest, FullPathKeepsTheRealCase) {
-    std::string here = Directory.Path;
+    std::string here = Directory.Path();
     EXPECT_EQ(Text(FullPath(Short("docs/Notes.TXT"))), here + "/docs/Notes.TXT");
     EXPECT_EQ(Text(FullPath(Short("./docs/./sub/../readme.txt"))), here + "/docs/readme.txt");
     EXPECT_EQ(Text(FullPath(Short("."))), here);

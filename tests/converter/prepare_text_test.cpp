@@ -11,7 +11,8 @@ class PrepareTextTest : public ::testing::Test {
 protected:
     // The DocumentText of a file holding bytes.
     std::string Prepare(const std::string& bytes) {
-        State->SourcePath = Short(Directory.Write("text.txt", bytes));
+        WriteFileText(Directory.Path("text.txt"), bytes);
+        State->SourcePath = Short(Directory.Path("text.txt"));
         ObtainWorkingMemory(*State);
         PrepareText(*State);
         std::string text(reinterpret_cast<const char*>(State->TextBuffer), State->TextLength);
@@ -26,7 +27,7 @@ protected:
         Prepare(bytes);
     }
 
-    TempDirectory Directory;
+    ScratchDirectory Directory;
     ConsoleCapture Capture;
     std::unique_ptr<ConverterState> State = MakeState();
 };
@@ -84,7 +85,7 @@ TEST_F(PrepareTextTest, LinesAndBytes) {
 TEST_F(PrepareTextTest, ReadingAndProgressLines) {
     Prepare(Numbered(40, {}));
     std::string text = Capture.Text();
-    EXPECT_TRUE(HasLine(text, "Reading " + Directory.Path + "/text.txt . . .")) << text;
+    EXPECT_TRUE(HasLine(text, "Reading " + Directory.Path() + "/text.txt . . .")) << text;
     // Two turns of the spinner, at lines 20 and 40.
     EXPECT_TRUE(HasLine(text, "Processing . . . -")) << text;
 }

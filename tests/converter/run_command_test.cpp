@@ -5,35 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "converter/run_command.h"
+#include "converter_fixture.h"
 #include "platform/console.h"
 #include "platform/console_stream.h"
 #include "platform/program_runner.h"
 
-static ShortString Short(const std::string& text) {
-    ShortString result;
-    for (char c : text) AppendByte(result, static_cast<uint8_t>(c));
-    return result;
-}
-
-static std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
 class RunCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/corvane-run-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Directory = pattern;
-        ConsoleFile = Directory + "/console";
+        ConsoleFile = Directory.Path("console");
         ConsoleDescriptor = open(ConsoleFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         SetConsoleOutput(ConsoleDescriptor, true);
         ConsoleSetAttr(0x07);
@@ -43,24 +26,24 @@ protected:
         unsetenv("COMSPEC");
         SetConsoleOutput(STDOUT_FILENO, false);
         close(ConsoleDescriptor);
-        std::string remove = "rm -rf '" + Directory + "'";
-        ASSERT_EQ(system(remove.c_str()), 0);
+        ASSERT_TRUE(Directory.Remove());
     }
 
     // An interpreter that writes its arguments, one a line, to the file args.
     void UseRecordingInterpreter() {
-        std::string path = Directory + "/interpreter";
-        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << Directory << "/args'\n";
+        std::string path = Directory.Path("interpreter");
+        WriteFileText(path, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + Directory.Path("args") + "'\n");
         chmod(path.c_str(), 0755);
         setenv("COMSPEC", path.c_str(), 1);
     }
-    std::string Arguments() { return ReadAll(Directory + "/args"); }
+    std::string Arguments() { return ReadFileText(Directory.Path("args")); }
     std::string ConsoleText() {
         ConsoleSyncBeforeWait();
-        return ReadAll(ConsoleFile);
+        return ReadFileText(ConsoleFile);
     }
 
-    std::string Directory, ConsoleFile;
+    ScratchDirectory Directory{"corvane-run-"};
+    std::string ConsoleFile;
     int ConsoleDescriptor = -1;
 };
 
@@ -78,7 +61,7 @@ TEST_F(RunCommandTest, CommandCutTo124Characters) {
 }
 
 TEST_F(RunCommandTest, ShellByDefaultAndItsExitStatusIsNotLookedAt) {
-    std::string marker = Directory + "/ran";
+    std::string marker = Directory.Path("ran");
     EXPECT_EQ(RunCommand(Short("touch '" + marker + "'; exit 7")), 0);
     EXPECT_EQ(access(marker.c_str(), F_OK), 0);
 }
@@ -99,17 +82,17 @@ TEST_F(RunCommandTest, EmptyCommandStartsTheInterpreterForTheUser) {
 }
 
 TEST_F(RunCommandTest, InterpreterThatCannotStart) {
-    std::string plain = Directory + "/plain";
-    std::ofstream(plain) << "not a program\n";
+    std::string plain = Directory.Path("plain");
+    WriteFileText(plain, "not a program\n");
     struct Case {
         std::string comspec;
         int16_t expected;
     };
     const Case cases[] = {
-        {Directory + "/missing", ProgramNotFound},
-        {plain + "/sh", ProgramPathNotFound},  // a file where a directory should be
-        {plain, ProgramAccessDenied},          // no execute bits
-        {Directory, ProgramAccessDenied},      // a directory
+        {Directory.Path("missing"), ProgramNotFound},
+        {plain + "/sh", ProgramPathNotFound},     // a file where a directory should be
+        {plain, ProgramAccessDenied},             // no execute bits
+        {Directory.Path(), ProgramAccessDenied},  // a directory
     };
     for (const Case& c : cases) {
         setenv("COMSPEC", c.comspec.c_str(), 1);
@@ -127,7 +110,7 @@ TEST_F(RunCommandTest, CommandInterpreterNamesComspecOrTheShell) {
 // Ctrl-C in the terminal reaches the child and the converter alike: the
 // child gets it as usual, the converter waits on.
 TEST_F(RunCommandTest, KeyboardSignalsGoToTheChildOnly) {
-    std::string after = Directory + "/after";
+    std::string after = Directory.Path("after");
     EXPECT_EQ(RunCommand(Short("kill -INT $PPID; kill -INT $$; touch '" + after + "'")), 0);
     EXPECT_NE(access(after.c_str(), F_OK), 0);
 }

@@ -6,8 +6,9 @@
 #include "platform/files.h"
 
 static std::vector<std::string> ReadLines(const std::string& bytes) {
-    TempDirectory directory;
-    std::string path = directory.Write("text", bytes);
+    ScratchDirectory directory;
+    std::string path = directory.Path("text");
+    WriteFileText(path, bytes);
     TextFile* file = OpenTextFile(Short(path));
     std::vector<std::string> lines;
     if (file == nullptr) return {"<cannot open>"};
@@ -57,7 +58,7 @@ TEST(TextFile, Utf8BecomesCodePage437) {
 }
 
 TEST(TextFile, DirectoryOrMissingFileDoesNotOpen) {
-    TempDirectory directory;
-    EXPECT_EQ(OpenTextFile(Short(directory.Path)), nullptr);
-    EXPECT_EQ(OpenTextFile(Short(directory.Path + "/missing")), nullptr);
+    ScratchDirectory directory;
+    EXPECT_EQ(OpenTextFile(Short(directory.Path())), nullptr);
+    EXPECT_EQ(OpenTextFile(Short(directory.Path() + "/missing")), nullptr);
 }

@@ -1,22 +1,12 @@
 // The written viewer's name and the shell commands that name it.
 #include <gtest/gtest.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "converter/viewer_commands.h"
-
-static std::string Text(const ShortString& text) {
-    return std::string(reinterpret_cast<const char*>(text.Data + 1), text.Length());
-}
-
-static ShortString Short(const std::string& text) {
-    ShortString result;
-    for (char c : text) AppendByte(result, static_cast<uint8_t>(c));
-    return result;
-}
+#include "converter_fixture.h"
 
 TEST(OutputNameFor, BaseNameUpperCasedWithExe) {
     struct Case {
@@ -54,12 +44,11 @@ TEST(AppendShellQuoted, SingleQuotesAndEmbeddedQuotes) {
 TEST(AppendShellQuoted, ShellReadsBackTheName) {
     const char* names[] = {"A B.EXE", "IT'S.EXE", "X;TOUCH CANARY.EXE", "$(TOUCH CANARY).EXE", "A&B.EXE",
                            "`TOUCH CANARY`.EXE", "'\\''.EXE", "\"Q\".EXE", "*.EXE", "TAB\tNL\n.EXE"};
-    char directory[] = "/tmp/corvane-quote-XXXXXX";
-    ASSERT_NE(mkdtemp(directory), nullptr);
+    ScratchDirectory directory{"corvane-quote-"};
     for (const char* name : names) {
         ShortString command = Short("printf %s ");
         ASSERT_TRUE(AppendShellQuoted(command, Short(name), 255));
-        std::string line = "cd " + std::string(directory) + " && " + Text(command);
+        std::string line = "cd " + directory.Path() + " && " + Text(command);
         FILE* shell = popen(line.c_str(), "r");
         ASSERT_NE(shell, nullptr);
         char output[256] = {};
@@ -67,8 +56,7 @@ TEST(AppendShellQuoted, ShellReadsBackTheName) {
         pclose(shell);
         EXPECT_EQ(std::string(output, got), name);
     }
-    EXPECT_NE(access((std::string(directory) + "/CANARY").c_str(), F_OK), 0);
-    rmdir(directory);
+    EXPECT_NE(access(directory.Path("CANARY").c_str(), F_OK), 0);
 }
 
 TEST(CompressionCommand, QuotedProgramTypedParametersQuotedName) {
