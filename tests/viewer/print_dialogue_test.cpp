@@ -86,7 +86,7 @@ TEST_F(PrintDialogue, PageLengthRule) {
     for (const Case& c : cases) {
         ASSERT_TRUE(Start("pT\r" + NumberedLines(30)));
         State->PageLength = c.kept;
-        WriteFileBytes(PrinterPath, "");
+        WriteFileText(PrinterPath, "");
         // After Esc an Enter is left unread, which the end of the input would not leave.
         Print(std::string("W") + c.keys + (c.accepted == 0 ? "\r" : "NN"));
         if (c.accepted == 0) {
@@ -117,9 +117,9 @@ TEST_F(PrintDialogue, KeysEachQuestionTakes) {
     for (const Case& c : cases) {
         ASSERT_TRUE(Start("fT\r" + NumberedLines(30)));
         Print(c.keys);
-        EXPECT_EQ(ReadFileBytes(Directory + "/OUTFILE"), c.file) << c.what;
+        EXPECT_EQ(ReadFileText(Directory.Path("OUTFILE")), c.file) << c.what;
         EXPECT_EQ(Printed(), "") << c.what;
-        remove((Directory + "/OUTFILE").c_str());
+        remove(Directory.Path("OUTFILE").c_str());
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(PrintDialogue, EscLeavesEveryQuestionThatAllowsIt) {
         Print(std::string(keys) + "\r");
         EXPECT_EQ(ReadKeyExt().Code, '\r') << keys;
         EXPECT_EQ(Printed(), "") << keys;
-        EXPECT_EQ(FileSizeOf(Directory + "/OUTFILE"), -1) << keys;
+        EXPECT_EQ(FileSizeOf(Directory.Path("OUTFILE")), -1) << keys;
         EXPECT_EQ(State->PageLength, 66) << keys;
     }
 }

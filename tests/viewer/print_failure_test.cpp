@@ -42,7 +42,7 @@ TEST_F(PrintFailure, FileSizeLimitGivesOutOfDiskSpaceAndKeepsWhatWasWritten) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no message, 3: no start";
-    EXPECT_EQ(ReadFileBytes(Directory + "/OUTFILE"), PrintedLines(1, 100).substr(0, Limit));
+    EXPECT_EQ(ReadFileText(Directory.Path("OUTFILE")), PrintedLines(1, 100).substr(0, Limit));
 }
 
 struct UncreatableName {
@@ -57,14 +57,14 @@ class FileNotFound : public PrintTest, public ::testing::WithParamInterface<Uncr
 // Faults that hold for root too, so no permission bits.
 TEST_P(FileNotFound, NoFileIsMadeAndTheJobEnds) {
     ASSERT_TRUE(Start("fT\r" + NumberedLines(30)));
-    WriteFileBytes(Directory + "/somefile", "kept");
-    ASSERT_EQ(mkdir((Directory + "/folder").c_str(), 0755), 0);
+    WriteFileText(Directory.Path("somefile"), "kept");
+    ASSERT_EQ(mkdir(Directory.Path("folder").c_str(), 0755), 0);
     MessageWatcher watcher;
     Print(std::string("FWN") + GetParam().keys);
     EXPECT_TRUE(watcher.Showed("File not found"));
-    EXPECT_EQ(ReadFileBytes(Directory + "/somefile"), "kept");
-    EXPECT_EQ(FileSizeOf(Directory + "/missing"), -1);
-    EXPECT_EQ(FileSizeOf(Directory + "/OUTFILE"), -1);
+    EXPECT_EQ(ReadFileText(Directory.Path("somefile")), "kept");
+    EXPECT_EQ(FileSizeOf(Directory.Path("missing")), -1);
+    EXPECT_EQ(FileSizeOf(Directory.Path("OUTFILE")), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +87,7 @@ class PrinterNotReady : public PrintTest, public ::testing::WithParamInterface<U
 TEST_P(PrinterNotReady, NothingIsSentAndNoMoreIsAsked) {
     ASSERT_TRUE(Start("pT\r" + NumberedLines(30)));
     std::string printer = GetParam().printer;
-    if (printer[0] == '@') printer = Directory + printer.substr(1);
+    if (printer[0] == '@') printer = Directory.Path() + printer.substr(1);
     UsePrinter(printer);
     MessageWatcher watcher;
     // The Enter would answer the page-length question, had it come.
@@ -111,14 +111,14 @@ TEST_F(PrintFailure, SpoolerThatStopsReadingEndsTheJob) {
     std::string text = "pT\r";
     for (int line = 0; line < 6000; ++line) text += "\t\t\t\t\t\t\t\t\t\r";
     ASSERT_TRUE(Start(text));
-    std::string received = Directory + "/received";
+    std::string received = Directory.Path("received");
     UsePrinter("|head -c 10 > '" + received + "'");
     {
         MessageWatcher watcher;
         Print("W\rNN");
         EXPECT_TRUE(watcher.Showed("   PRINTER NOT READY   "));
     }
-    EXPECT_EQ(ReadFileBytes(received), PageLengthCommand(66) + std::string(7, ' '));
+    EXPECT_EQ(ReadFileText(received), PageLengthCommand(66) + std::string(7, ' '));
 
     // The viewer goes on: the next job prints.
     UsePrinter(PrinterPath);

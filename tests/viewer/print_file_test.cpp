@@ -26,21 +26,21 @@ TEST_F(SendToFile, TranslatesForAFile) {
         ASSERT_TRUE(Start(c.text));
         Print(std::string("F") + c.keys);
         std::string name = std::string(c.keys).find("notes") != std::string::npos ? "notes.txt" : "OUTFILE";
-        EXPECT_EQ(ReadFileBytes(Directory + "/" + name), c.written) << c.what;
+        EXPECT_EQ(ReadFileText(Directory.Path(name)), c.written) << c.what;
         EXPECT_EQ(Printed(), "") << c.what;
-        remove((Directory + "/" + name).c_str());
+        remove(Directory.Path(name).c_str());
     }
 }
 
 TEST_F(SendToFile, OverwriteQuestion) {
     ASSERT_TRUE(Start("fT\rnew\r"));
-    std::string path = Directory + "/OUTFILE";
-    WriteFileBytes(path, "old text");
+    std::string path = Directory.Path("OUTFILE");
+    WriteFileText(path, "old text");
     // Esc and Enter are no answer; N leaves the file as it was.
     Print("FWN\r\x1b\rN");
-    EXPECT_EQ(ReadFileBytes(path), "old text");
+    EXPECT_EQ(ReadFileText(path), "old text");
     Print("FWN\ry");
-    EXPECT_EQ(ReadFileBytes(path), "new\r\n");
+    EXPECT_EQ(ReadFileText(path), "new\r\n");
 }
 
 TEST_F(SendToFile, StatusAndPromptsOnRow25) {
@@ -51,12 +51,12 @@ TEST_F(SendToFile, StatusAndPromptsOnRow25) {
     EXPECT_EQ(RowText(25).substr(0, 42), "Send to file: OUTFILE                     ");
     for (uint8_t column = 1; column <= 14; ++column) EXPECT_EQ(AttrAt(column, 25), 0x1E) << int(column);
     for (uint8_t column = 15; column <= 42; ++column) EXPECT_EQ(AttrAt(column, 25), 0x1F) << int(column);
-    EXPECT_EQ(FileSizeOf(Directory + "/OUTFILE"), -1);
+    EXPECT_EQ(FileSizeOf(Directory.Path("OUTFILE")), -1);
 
     // The status stays until the key loop draws the key-help line again.
     QueueKeys("FWN\r");
     PrintDocument(*State);
     EXPECT_EQ(RowText(25).substr(0, 18), "  SENDING TO FILE ");
     for (uint8_t column = 1; column <= 18; ++column) EXPECT_EQ(AttrAt(column, 25), 0x1E) << int(column);
-    EXPECT_EQ(ReadFileBytes(Directory + "/OUTFILE"), "ab\r\n");
+    EXPECT_EQ(ReadFileText(Directory.Path("OUTFILE")), "ab\r\n");
 }

@@ -11,15 +11,11 @@
 //   }
 #pragma once
 #include <fcntl.h>
-#include <ftw.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,18 +23,9 @@
 #include <vector>
 
 #include "print_streams.h"
+#include "support/scratch_files.h"
 #include "viewer/print_document.h"
 #include "viewer_fixture.h"
-
-inline std::string ReadFileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-}
 
 inline long FileSizeOf(const std::string& path) {
     struct stat info;
@@ -132,22 +119,18 @@ class PrintTest : public ViewerTest {
 protected:
     void SetUp() override {
         ViewerTest::SetUp();
-        char pattern[] = "/tmp/corvane-print-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Directory = pattern;
         char* previous = getcwd(nullptr, 0);
         PreviousDirectory = previous;
         free(previous);
         // Sent-to-file output goes to the reader's current directory.
-        ASSERT_EQ(chdir(Directory.c_str()), 0);
-        PrinterPath = Directory + "/printer";
-        WriteFileBytes(PrinterPath, "");
+        ASSERT_EQ(chdir(Directory.Path().c_str()), 0);
+        PrinterPath = Directory.Path("printer");
+        WriteFileText(PrinterPath, "");
         UsePrinter(PrinterPath);
     }
 
     void TearDown() override {
         EXPECT_EQ(chdir(PreviousDirectory.c_str()), 0);
-        nftw(Directory.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
         unsetenv("CORVANE_PRINTER");
     }
 
@@ -159,12 +142,11 @@ protected:
         Press(Key('P'));
     }
 
-    std::string Printed() const { return ReadFileBytes(PrinterPath); }
+    std::string Printed() const { return ReadFileText(PrinterPath); }
 
-    std::string Directory, PrinterPath;
+    ScratchDirectory Directory{"corvane-print-"};
+    std::string PrinterPath;
 
 private:
-    static int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
-
     std::string PreviousDirectory;
 };

@@ -40,7 +40,7 @@ TEST_F(PrinterStream, ScreenOnlySendsTheLinesOnTheScreen) {
     for (const Case& c : cases) {
         ASSERT_TRUE(Start("pT\r" + NumberedLines(c.lineCount)));
         for (int i = 0; i < c.downPresses; ++i) Press(ExtendedKey(ScanDown));
-        WriteFileBytes(PrinterPath, "");
+        WriteFileText(PrinterPath, "");
         Print("SN");
         int lines = c.lastLine - c.firstLine + 1;
         EXPECT_EQ(Printed(), PageLengthCommand(66) + PageHeader(1) + PrintedLines(c.firstLine, c.lastLine) +
@@ -69,7 +69,7 @@ TEST_F(PrinterStream, StyleCodesMenuEntriesAndOtherBytes) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Start("pT\r" + c.line + "\r"));
-        WriteFileBytes(PrinterPath, "");
+        WriteFileText(PrinterPath, "");
         Print(std::string("S") + (c.epson ? "Y" : "N"));
         // The page-length command starts every job, with Epson codes or without.
         EXPECT_EQ(Printed(), PageLengthCommand(66) + PageHeader(1) + c.sent + "\r\n" + LineEnds(59))
@@ -137,7 +137,7 @@ TEST_F(PrinterStream, PauseQuestionBetweenPages) {
     // N stops at once: no header for page 2, no closing line ends.
     EXPECT_EQ(Printed(), FirstPageAndBreak());
 
-    WriteFileBytes(PrinterPath, "");
+    WriteFileText(PrinterPath, "");
     {
         DeferredKeys keys(PrinterPath, {{0, "W\rYN"}, {pageBreak, "y"}});
         Press(Key('P'));
@@ -148,8 +148,8 @@ TEST_F(PrinterStream, PauseQuestionBetweenPages) {
 
 TEST_F(PrinterStream, SpoolerCommandGetsTheSameBytes) {
     ASSERT_TRUE(Start("pT\r" + NumberedLines(100)));
-    std::string spooled = Directory + "/spooled";
+    std::string spooled = Directory.Path("spooled");
     UsePrinter("|cat > '" + spooled + "'");
     Print("W\rNN");
-    EXPECT_EQ(ReadFileBytes(spooled), WholeDefaultJob());
+    EXPECT_EQ(ReadFileText(spooled), WholeDefaultJob());
 }

@@ -31,8 +31,8 @@ TEST_F(PlatformPrinter, StatusForEachKindOfPrinter) {
     };
     const Case cases[] = {
         {PrinterPath, 0x90},
-        {Directory + "/missing", 0x08},
-        {Directory, 0x08},
+        {Directory.Path("missing"), 0x08},
+        {Directory.Path(), 0x08},
         {"/dev/null", 0x08},  // a device, but no printer port
         {"|cat > /dev/null", 0x90},
         {"| \tcat", 0x90},
@@ -48,13 +48,13 @@ TEST_F(PlatformPrinter, StatusForEachKindOfPrinter) {
     }
 
     // PATH decides where a command's program is looked for.
-    std::string program = Directory + "/spool-it";
-    WriteFileBytes(program, "#!/bin/sh\ncat >/dev/null\n");
+    std::string program = Directory.Path("spool-it");
+    WriteFileText(program, "#!/bin/sh\ncat >/dev/null\n");
     ASSERT_EQ(chmod(program.c_str(), 0755), 0);
     UsePrinter("|spool-it");
     EXPECT_EQ(PrinterStatus(), 0x08);
     std::string path = getenv("PATH");
-    setenv("PATH", ("/nowhere::" + Directory).c_str(), 1);
+    setenv("PATH", ("/nowhere::" + Directory.Path()).c_str(), 1);
     EXPECT_EQ(PrinterStatus(), 0x90);
     setenv("PATH", path.c_str(), 1);
 }
@@ -98,7 +98,7 @@ TEST_F(PlatformPrinter, PlainFileCollectsJobAfterJob) {
 }
 
 TEST_F(PlatformPrinter, CommandGetsTheBytesWithoutTheTerminal) {
-    std::string received = Directory + "/received", facts = Directory + "/facts";
+    std::string received = Directory.Path("received"), facts = Directory.Path("facts");
     // The command reports where its output goes, its session and the signals it ignores.
     // Read through command substitutions, so that no redirection of the shell's own is in force.
     UsePrinter("|o=$(readlink /proc/$$/fd/1 /proc/$$/fd/2); s=$(cut -d' ' -f6 /proc/$$/stat); "
@@ -106,8 +106,8 @@ TEST_F(PlatformPrinter, CommandGetsTheBytesWithoutTheTerminal) {
                "'; echo to the screen; echo error >&2; printf '%s\\n' \"$o\" \"$s\" $$ \"$i\" > '" + facts + "'");
     std::string bytes("\x1b" "E\x00\r\n\x1a\xff", 7);
     ASSERT_TRUE(PrintJob(bytes));
-    EXPECT_EQ(ReadFileBytes(received), bytes);
-    std::string text = ReadFileBytes(facts);
+    EXPECT_EQ(ReadFileText(received), bytes);
+    std::string text = ReadFileText(facts);
     std::string lines[6];
     size_t start = 0;
     for (std::string& line : lines) {
