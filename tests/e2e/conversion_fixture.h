@@ -12,20 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "format/document_block.h"
 #include "pty_screen.h"
-
-inline std::string ReadFileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
+#include "support/scratch_files.h"
 
 inline bool FileThere(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -53,7 +45,7 @@ inline size_t MarkerOffset(const std::string& image) {
 
 // The stripped viewer build of a capacity class, as the TemplateBlock holds it (with its text buffer).
 inline std::string StrippedBuild(uint16_t capacityClass) {
-    return ReadFileBytes(std::string(CORVANE_TEMPLATE_DIR) + "/cvview" + std::to_string(capacityClass));
+    return ReadFileText(std::string(CORVANE_TEMPLATE_DIR) + "/cvview" + std::to_string(capacityClass));
 }
 
 struct ConverterRun {
@@ -63,20 +55,13 @@ struct ConverterRun {
 
 class ConversionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/corvane-conversion-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Directory = pattern;
-    }
     void TearDown() override {
-        chmod(Directory.c_str(), 0755);
-        std::string remove = "rm -rf '" + Directory + "'";
-        EXPECT_EQ(system(remove.c_str()), 0);
+        chmod(Directory.Path().c_str(), 0755);
+        EXPECT_TRUE(Directory.Remove());
     }
 
-    std::string PathOf(const std::string& name) const { return Directory + "/" + name; }
     void WriteSource(const std::string& name, const std::string& bytes) const {
-        std::ofstream(PathOf(name), std::ios::binary) << bytes;
+        WriteFileText(Directory.Path(name), bytes);
     }
 
     // cvmake with its arguments in the scratch directory, answers piped into
@@ -93,7 +78,7 @@ protected:
             dup2(output[1], STDERR_FILENO);
             close(input[1]);
             close(output[0]);
-            if (chdir(Directory.c_str()) != 0) _exit(126);
+            if (chdir(Directory.Path().c_str()) != 0) _exit(126);
             for (const auto& [name, value] : Environment) setenv(name.c_str(), value.c_str(), 1);
             if (fileSizeLimit > 0) {
                 // Past the limit a write fails with EFBIG, once SIGXFSZ no longer ends the process.
@@ -128,14 +113,14 @@ protected:
     // Starts a written viewer in a pseudo-terminal and waits for text on row 2.
     void ExpectViewerShows(const std::string& viewer, const std::string& text) {
         PtyScreen screen;
-        screen.SetWorkingDirectory(Directory);
-        ASSERT_TRUE(screen.Start({PathOf(viewer)})) << viewer;
+        screen.SetWorkingDirectory(Directory.Path());
+        ASSERT_TRUE(screen.Start({Directory.Path(viewer)})) << viewer;
         EXPECT_TRUE(screen.WaitForRow(2, text)) << viewer << "\n" << screen.ScreenText();
         screen.Send("\x1b");
         EXPECT_EQ(screen.WaitForExit(), 0) << viewer;
     }
 
-    std::string Directory;
+    ScratchDirectory Directory{"corvane-conversion-"};
     std::string Program = CVMAKE;
     std::vector<std::pair<std::string, std::string>> Environment;
 };

@@ -18,24 +18,24 @@ TEST_F(ConversionTest, GzexeCompressesAViewerThatStillRuns) {
     EXPECT_NE(program.find("gzexe"), std::string::npos) << program;
     EXPECT_NE(run.Output.find("Running " + program), std::string::npos) << run.Output;
     // gzexe turns the program into a shell script that unpacks and runs it.
-    EXPECT_EQ(ReadFileBytes(PathOf("DOC.EXE")).substr(0, 2), "#!");
+    EXPECT_EQ(ReadFileText(Directory.Path("DOC.EXE")).substr(0, 2), "#!");
     ExpectViewerShows("DOC.EXE", "A compressed document");
 }
 
 TEST_F(ConversionTest, MissingInterpreterIsNamed) {
     WriteSource("doc.txt", "Some text\n");
-    Environment.push_back({"COMSPEC", PathOf("no-such-shell")});
+    Environment.push_back({"COMSPEC", Directory.Path("no-such-shell")});
     ConverterRun run = RunConverter({"doc.txt"}, "N\rY");
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_NE(run.Output.find(PathOf("no-such-shell") + " not found"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find(Directory.Path("no-such-shell") + " not found"), std::string::npos) << run.Output;
     // The viewer was complete on disk before anything was started.
-    EXPECT_EQ(ReadFileBytes(PathOf("DOC.EXE")).size(), StrippedBuild(100).size());
+    EXPECT_EQ(ReadFileText(Directory.Path("DOC.EXE")).size(), StrippedBuild(100).size());
 }
 
 TEST_F(ConversionTest, TestRunShowsTheViewerAndComesBack) {
     WriteSource("doc.txt", "Shown by the test run\n");
     PtyScreen screen;
-    screen.SetWorkingDirectory(Directory);
+    screen.SetWorkingDirectory(Directory.Path());
     ASSERT_TRUE(screen.Start({CVMAKE, "doc.txt"}));
     ASSERT_TRUE(screen.WaitForText("(Y/N)"));
     screen.Send("N");
@@ -62,10 +62,10 @@ TEST_F(ConversionTest, NamesWithShellSyntaxRunNothingElse) {
     for (size_t i = 0; i < sources.size(); ++i) WriteSource(sources[i], "Document " + std::to_string(i) + "\n");
     // The compression program: records its arguments, one bracketed each.
     WriteSource("record", "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> log\necho >> log\n");
-    chmod(PathOf("record").c_str(), 0755);
+    chmod(Directory.Path("record").c_str(), 0755);
 
     PtyScreen screen;
-    screen.SetWorkingDirectory(Directory);
+    screen.SetWorkingDirectory(Directory.Path());
     ASSERT_TRUE(screen.Start({CVMAKE, "*.txt"}));
     ASSERT_TRUE(screen.WaitForText("(Y/N)"));
     screen.Send("Y");
@@ -88,11 +88,11 @@ TEST_F(ConversionTest, NamesWithShellSyntaxRunNothingElse) {
     ASSERT_TRUE(screen.WaitForText("Done!"));
     EXPECT_EQ(screen.WaitForExit(), 0);
 
-    EXPECT_FALSE(FileThere(PathOf("CANARY")));
-    std::string log = ReadFileBytes(PathOf("log"));
+    EXPECT_FALSE(FileThere(Directory.Path("CANARY")));
+    std::string log = ReadFileText(Directory.Path("log"));
     for (const char* name : {"A B'C.EXE", "$(>CANARY) `>CANARY`.EXE", "S;>CANARY&.EXE", "Q'; >CANARY; '.EXE"}) {
         EXPECT_NE(log.find("[-k][" + std::string(name) + "]\n"), std::string::npos) << name << " in\n" << log;
-        EXPECT_TRUE(FileThere(PathOf(name))) << name;
+        EXPECT_TRUE(FileThere(Directory.Path(name))) << name;
     }
     EXPECT_EQ(Occurrences(log, "\n"), sources.size());
 }

@@ -42,15 +42,15 @@ TEST_F(ConversionTest, EveryCapacityClassGivesItsTemplateWithTheText) {
         std::string text = SourceOfLength(c.length, std::to_string(c.length));
         for (char& byte : text)
             if (byte == '\n') byte = '\r';
-        ExpectViewerLayout(ReadFileBytes(PathOf(name)), c.capacityClass, text, 0, setZero);
+        ExpectViewerLayout(ReadFileText(Directory.Path(name)), c.capacityClass, text, 0, setZero);
         struct stat info;
-        ASSERT_EQ(stat(PathOf(name).c_str(), &info), 0);
+        ASSERT_EQ(stat(Directory.Path(name).c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0111, 0111u) << name;  // 0755 less the umask of the test
         if (c.length > 0) ExpectViewerShows(name, "Document " + std::to_string(c.length));
     }
     // The empty document runs too: a blank page and the key-help row.
     PtyScreen screen;
-    ASSERT_TRUE(screen.Start({PathOf("C0.EXE")}));
+    ASSERT_TRUE(screen.Start({Directory.Path("C0.EXE")}));
     EXPECT_TRUE(screen.WaitUntil([&] { return !screen.RowText(25).empty(); }));
     screen.Send("\x1b");
     EXPECT_EQ(screen.WaitForExit(), 0);
@@ -64,14 +64,14 @@ TEST_F(ConversionTest, IndentAndColourOptionGoIntoTheBlock) {
     const Case cases[] = {{{"doc.txt"}, {0x70, 0x07, 0x0E}}, {{"doc.txt", "17"}, {0x70, 0x8F, 0x8E}}};
     WriteSource("doc.txt", "Indented text\n");
     for (const Case& c : cases) {
-        unlink(PathOf("DOC.EXE").c_str());
+        unlink(Directory.Path("DOC.EXE").c_str());
         ConverterRun run = RunConverter(c.arguments, PlainAnswers("7"));
         ASSERT_EQ(run.ExitCode, 0) << run.Output;
-        ExpectViewerLayout(ReadFileBytes(PathOf("DOC.EXE")), 100, "Indented text\r", 7, c.colours);
+        ExpectViewerLayout(ReadFileText(Directory.Path("DOC.EXE")), 100, "Indented text\r", 7, c.colours);
     }
     // The viewer draws its rows after the indent.
     PtyScreen screen;
-    ASSERT_TRUE(screen.Start({PathOf("DOC.EXE")}));
+    ASSERT_TRUE(screen.Start({Directory.Path("DOC.EXE")}));
     ASSERT_TRUE(screen.WaitForRow(2, "Indented text"));
     EXPECT_EQ(screen.RowText(2), "       Indented text");
     EXPECT_EQ(screen.CellAt(8, 2).Background.Index, 8);  // set 17: white on dark grey
@@ -80,13 +80,13 @@ TEST_F(ConversionTest, IndentAndColourOptionGoIntoTheBlock) {
 }
 
 TEST_F(ConversionTest, SourceElsewhereGivesItsViewerHere) {
-    ASSERT_EQ(mkdir(PathOf("docs").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(Directory.Path("docs").c_str(), 0755), 0);
     WriteSource("docs/ReadMe.Txt", "From the docs folder\n");
     ConverterRun run = RunConverter({"docs/readme.txt"}, PlainAnswers());
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_NE(run.Output.find("Writing to README.EXE"), std::string::npos) << run.Output;
-    EXPECT_TRUE(FileThere(PathOf("README.EXE")));
-    EXPECT_FALSE(FileThere(PathOf("docs/README.EXE")));
+    EXPECT_TRUE(FileThere(Directory.Path("README.EXE")));
+    EXPECT_FALSE(FileThere(Directory.Path("docs/README.EXE")));
     ExpectViewerShows("README.EXE", "From the docs folder");
 }
 
@@ -97,10 +97,10 @@ TEST_F(ConversionTest, ExistingViewerKeptWithNReplacedWithY) {
     ConverterRun kept = RunConverter({"?.txt"}, PlainAnswers() + "N");
     ASSERT_EQ(kept.ExitCode, 0) << kept.Output;
     EXPECT_NE(kept.Output.find("A.EXE already exists.  Overwrite ? (Y/N) N"), std::string::npos) << kept.Output;
-    EXPECT_EQ(ReadFileBytes(PathOf("A.EXE")), "an older file");
-    EXPECT_TRUE(FileThere(PathOf("B.EXE")));  // the run went on with the next file
+    EXPECT_EQ(ReadFileText(Directory.Path("A.EXE")), "an older file");
+    EXPECT_TRUE(FileThere(Directory.Path("B.EXE")));  // the run went on with the next file
 
-    unlink(PathOf("B.EXE").c_str());
+    unlink(Directory.Path("B.EXE").c_str());
     ConverterRun replaced = RunConverter({"a.txt"}, PlainAnswers() + "Y");
     ASSERT_EQ(replaced.ExitCode, 0) << replaced.Output;
     EXPECT_NE(replaced.Output.find("Overwrite ? (Y/N) Y"), std::string::npos) << replaced.Output;
@@ -112,14 +112,14 @@ TEST_F(ConversionTest, FullDiskLeavesNoPartialViewer) {
     ConverterRun run = RunConverter({"doc.txt"}, PlainAnswers(), 40000);
     EXPECT_EQ(run.ExitCode, 1) << run.Output;
     EXPECT_NE(run.Output.find("File write error"), std::string::npos) << run.Output;
-    EXPECT_FALSE(FileThere(PathOf("DOC.EXE")));
+    EXPECT_FALSE(FileThere(Directory.Path("DOC.EXE")));
 }
 
 // A directory of the output name is not an existing file to ask about, and
 // no file can be made in its place.
 TEST_F(ConversionTest, DirectoryInTheWayCannotCreate) {
     WriteSource("doc.txt", "Some text\n");
-    ASSERT_EQ(mkdir(PathOf("DOC.EXE").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(Directory.Path("DOC.EXE").c_str(), 0755), 0);
     ConverterRun run = RunConverter({"doc.txt"}, PlainAnswers());
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Output.find("Overwrite"), std::string::npos) << run.Output;
@@ -129,15 +129,15 @@ TEST_F(ConversionTest, DirectoryInTheWayCannotCreate) {
 // A converter whose TemplateBlock is not where its layout says (here a copy
 // cut short at its end) stops before it writes anything.
 TEST_F(ConversionTest, DamagedTemplateBlockStopsTheRun) {
-    std::string converter = ReadFileBytes(CVMAKE);
-    std::ofstream(PathOf("cvmake"), std::ios::binary) << converter.substr(0, converter.size() - 1000);
-    chmod(PathOf("cvmake").c_str(), 0755);
-    Program = PathOf("cvmake");
+    std::string converter = ReadFileText(CVMAKE);
+    WriteFileText(Directory.Path("cvmake"), converter.substr(0, converter.size() - 1000));
+    chmod(Directory.Path("cvmake").c_str(), 0755);
+    Program = Directory.Path("cvmake");
     WriteSource("doc.txt", "Some text\n");
     ConverterRun run = RunConverter({"doc.txt"}, PlainAnswers());
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.Output.find("No viewer template found in CVMAKE.EXE"), std::string::npos) << run.Output;
-    EXPECT_FALSE(FileThere(PathOf("DOC.EXE")));
+    EXPECT_FALSE(FileThere(Directory.Path("DOC.EXE")));
 }
 
 // A viewer being written when the converter is stopped is deleted on the way
@@ -145,14 +145,14 @@ TEST_F(ConversionTest, DamagedTemplateBlockStopsTheRun) {
 // writing blocks.
 TEST_F(ConversionTest, StoppedWhileWritingLeavesNoPartialViewer) {
     WriteSource("doc.txt", "Some text\n");
-    ASSERT_EQ(mkfifo(PathOf("DOC.EXE").c_str(), 0644), 0);
-    int pipeEnd = open(PathOf("DOC.EXE").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_EQ(mkfifo(Directory.Path("DOC.EXE").c_str(), 0644), 0);
+    int pipeEnd = open(Directory.Path("DOC.EXE").c_str(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(pipeEnd, 0);
     const std::string filler(4096, 'x');
     while (write(pipeEnd, filler.data(), filler.size()) > 0) {
     }
     PtyScreen screen;
-    screen.SetWorkingDirectory(Directory);
+    screen.SetWorkingDirectory(Directory.Path());
     ASSERT_TRUE(screen.Start({CVMAKE, "doc.txt"}));
     ASSERT_TRUE(screen.WaitForText("(Y/N)"));
     screen.Send("N");
@@ -165,7 +165,7 @@ TEST_F(ConversionTest, StoppedWhileWritingLeavesNoPartialViewer) {
     ASSERT_TRUE(screen.WaitForText("Writing to DOC.EXE"));
     screen.SendSignal(SIGTERM);
     EXPECT_EQ(screen.WaitForExit(), 128 + SIGTERM);
-    EXPECT_FALSE(FileThere(PathOf("DOC.EXE")));
+    EXPECT_FALSE(FileThere(Directory.Path("DOC.EXE")));
     close(pipeEnd);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ConversionTest, SampleManualConvertsWithItsMenus) {
     ConverterRun run = RunConverter({std::string(CORVANE_SOURCE_DIR) + "/examples/manual.txt"}, PlainAnswers());
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     PtyScreen screen;
-    ASSERT_TRUE(screen.Start({PathOf("MANUAL.EXE")}));
+    ASSERT_TRUE(screen.Start({Directory.Path("MANUAL.EXE")}));
     ASSERT_TRUE(screen.WaitForText("9 Keys at a glance."));
     EXPECT_EQ(screen.RowText(1).substr(0, 11), "Corvane 2.6");
     screen.Send("\x1b" "9");  // Alt-9

@@ -4,10 +4,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <string>
 
 #include "pty_screen.h"
+#include "support/scratch_files.h"
 
 // Palette indexes of the ANSI colours the DOS colours map to.
 constexpr int AnsiRed = 1, AnsiLightRed = 9, AnsiBlue = 4, AnsiCyan = 6, AnsiGrey = 7, AnsiDarkGrey = 8, AnsiYellow = 11, AnsiWhite = 15;
@@ -60,13 +60,11 @@ TEST(ConverterTerminal, UsageAndChartInColour) {
 }
 
 TEST(ConverterTerminal, DialogueTypedAtItsQuestions) {
-    char pattern[] = "/tmp/converter_dialogue_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    std::string directory = pattern;
-    std::ofstream(directory + "/notes.txt") << "text\n";
+    ScratchDirectory directory{"converter_dialogue_test."};
+    WriteFileText(directory.Path("notes.txt"), "text\n");
 
     PtyScreen screen;
-    screen.SetWorkingDirectory(directory);
+    screen.SetWorkingDirectory(directory.Path());
     ASSERT_TRUE(screen.Start({CVMAKE, "notes.txt", "5"}));
     ASSERT_TRUE(screen.WaitForText("file(s)? (Y/N)  N"));
     int question = RowHolding(screen, "file(s)? (Y/N)  N");
@@ -92,5 +90,5 @@ TEST(ConverterTerminal, DialogueTypedAtItsQuestions) {
     EXPECT_EQ(screen.WaitForExit(), 0);
     EXPECT_GT(RowHolding(screen, "Quit? (Y/N) Y"), 0) << screen.ScreenText();
     EXPECT_TRUE(screen.CursorVisible());
-    EXPECT_EQ(system(("rm -rf '" + directory + "'").c_str()), 0);
+    EXPECT_TRUE(directory.Remove());
 }

@@ -12,12 +12,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
 #include "pty_screen.h"
+#include "support/scratch_files.h"
 #include "tests/viewer/print_streams.h"
 
 static std::string Lines(int count) {
@@ -28,11 +27,6 @@ static std::string Lines(int count) {
         text += '\r';
     }
     return text;
-}
-
-static std::string ReadFileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 static bool Succeeds(const std::string& command) {
@@ -53,28 +47,22 @@ static bool PollUntil(Condition condition, int milliseconds) {
 
 class Printing : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/printing_test.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Directory = pattern;
-    }
-
     void TearDown() override {
         if (Scheduler > 0) {
             kill(Scheduler, SIGTERM);
             waitpid(Scheduler, nullptr, 0);
         }
-        EXPECT_TRUE(Succeeds("rm -rf '" + Directory + "'"));
+        EXPECT_TRUE(Directory.Remove());
     }
 
     // A viewer carrying text (the largest build, so any test text fits), started in the screen.
     void StartViewer(const std::string& text, const std::string& printer) {
-        std::string textPath = Directory + "/text", viewerPath = Directory + "/DOC.EXE";
-        std::ofstream(textPath, std::ios::binary) << text;
+        std::string textPath = Directory.Path("text"), viewerPath = Directory.Path("DOC.EXE");
+        WriteFileText(textPath, text);
         ASSERT_TRUE(Succeeds(std::string(STAMP_DOCUMENT) + " " + CORVANE_VIEWER_DIR + "/cvview630 '" + textPath +
                              "' '" + viewerPath + "'"));
         Screen.SetEnvironment("CORVANE_PRINTER", printer);
-        Screen.SetWorkingDirectory(Directory);
+        Screen.SetWorkingDirectory(Directory.Path());
         ASSERT_TRUE(Screen.Start({viewerPath}));
     }
 
@@ -121,7 +109,7 @@ protected:
     // A private cupsd in Directory/cups with the raw queue "corvane", whose
     // jobs arrive in Output(); returns the server as lp's -h takes it.
     std::string StartScheduler() {
-        std::string cups = Directory + "/cups";
+        std::string cups = Directory.Path("cups");
         int port = FreePort();
         EXPECT_GT(port, 0);
         EXPECT_TRUE(Succeeds("mkdir '" + cups + "' && " + CORVANE_SOURCE_DIR + "/tests/e2e/cups/prepare-cupsd '" +
@@ -135,7 +123,7 @@ protected:
                   (cups + "/conf/cups-files.conf").c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        EXPECT_TRUE(PollUntil([&] { return Listening(port); }, 10000)) << ReadFileBytes(cups + "/log/error_log");
+        EXPECT_TRUE(PollUntil([&] { return Listening(port); }, 10000)) << ReadFileText(cups + "/log/error_log");
         std::string server = "127.0.0.1:" + std::to_string(port);
         // lpadmin warns that raw queues are deprecated; they still pass the bytes unchanged.
         EXPECT_TRUE(Succeeds("lpadmin -h " + server + " -p corvane -E -v 'corvanecopy:" + Output() +
@@ -143,9 +131,9 @@ protected:
         return server;
     }
 
-    std::string Output() const { return Directory + "/cups/out/job"; }
+    std::string Output() const { return Directory.Path("cups/out/job"); }
 
-    std::string Directory;
+    ScratchDirectory Directory{"printing_test."};
     PtyScreen Screen;
     pid_t Scheduler = -1;
 };
@@ -168,11 +156,11 @@ TEST_F(Printing, ThroughCupsTheQueueGetsTheExactStream) {
     Answer("Send standard Epson printer codes ? (Y/N) ", "y");
 
     ASSERT_TRUE(PollUntil([&] { return access(Output().c_str(), F_OK) == 0; }, 15000))
-        << ReadFileBytes(Directory + "/cups/log/error_log");
+        << ReadFileText(Directory.Path("cups/log/error_log"));
     std::string expected = PageLengthCommand(66) + PageHeader(1) + PrintedLines(1, 2) +
                            "x\x1b" "Ebold\x1b" "F \xff\x1a~\r\n" + PrintedLines(4, 54) + "\f" + PageHeader(2) +
                            PrintedLines(55, 100) + LineEnds(14);
-    EXPECT_EQ(ReadFileBytes(Output()), expected);
+    EXPECT_EQ(ReadFileText(Output()), expected);
     // lp's own report went to /dev/null, not to the viewer's screen.
     EXPECT_EQ(Screen.ScreenText().find("request id"), std::string::npos);
     EXPECT_EQ(Screen.RowText(2), "L1");

@@ -6,20 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 
 #include "pty_screen.h"
+#include "support/scratch_files.h"
 
 class ViewerInteraction : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/viewer_interaction_test.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Directory = pattern;
-    }
-    void TearDown() override { EXPECT_EQ(system(("rm -rf '" + Directory + "'").c_str()), 0); }
+    void TearDown() override { EXPECT_TRUE(Directory.Remove()); }
 
     // Lines "L1" to "Lcount", with text added behind the number of some lines.
     static std::string Lines(int count, const std::map<int, std::string>& extras = {}) {
@@ -33,8 +28,8 @@ protected:
 
     // A viewer carrying text, started in the screen.
     void StartViewer(const std::string& text) {
-        std::string textPath = Directory + "/text", viewerPath = Directory + "/DOC.EXE";
-        std::ofstream(textPath, std::ios::binary) << text;
+        std::string textPath = Directory.Path("text"), viewerPath = Directory.Path("DOC.EXE");
+        WriteFileText(textPath, text);
         std::string command = std::string(STAMP_DOCUMENT) + " " + CORVANE_VIEWER_DIR + "/cvview100 '" + textPath +
                               "' '" + viewerPath + "'";
         int status = system(command.c_str());
@@ -49,7 +44,7 @@ protected:
         EXPECT_EQ(Screen.WaitForExit(), 0);
     }
 
-    std::string Directory;
+    ScratchDirectory Directory{"viewer_interaction_test."};
     PtyScreen Screen;
 };
 

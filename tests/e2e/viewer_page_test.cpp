@@ -8,22 +8,21 @@
 #include <string>
 
 #include "pty_screen.h"
+#include "support/scratch_files.h"
 
 class ViewerPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/viewer_page_test.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Directory = pattern;
-        ViewerPath = Directory + "/SAMPLE.EXE";
+        ViewerPath = Directory.Path("SAMPLE.EXE");
         std::string command = std::string(STAMP_DOCUMENT) + " " + CORVANE_VIEWER_DIR + "/cvview100 " +
                               CORVANE_SOURCE_DIR + "/examples/sample.txt '" + ViewerPath + "'";
         int status = system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     }
-    void TearDown() override { EXPECT_EQ(system(("rm -rf '" + Directory + "'").c_str()), 0); }
+    void TearDown() override { EXPECT_TRUE(Directory.Remove()); }
 
-    std::string Directory, ViewerPath;
+    ScratchDirectory Directory{"viewer_page_test."};
+    std::string ViewerPath;
     PtyScreen Screen;
 };
 

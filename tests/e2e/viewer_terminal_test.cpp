@@ -6,20 +6,15 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "pty_screen.h"
+#include "support/scratch_files.h"
 
 class ViewerTerminal : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/viewer_terminal_test.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Directory = pattern;
-    }
-    void TearDown() override { EXPECT_EQ(system(("rm -rf '" + Directory + "'").c_str()), 0); }
+    void TearDown() override { EXPECT_TRUE(Directory.Remove()); }
 
     // "#Manual" as the title line, then "L1" to "L100".
     static std::string Document() {
@@ -31,8 +26,8 @@ protected:
     // A viewer with the document (colours "TITLE,MAIN,HIGHLIGHT" when given), started with arguments.
     void StartViewer(PtyScreen& screen, const std::vector<std::string>& arguments = {},
                      const std::string& colours = "") {
-        std::string textPath = Directory + "/text", viewerPath = Directory + "/MANUAL.EXE";
-        std::ofstream(textPath, std::ios::binary) << Document();
+        std::string textPath = Directory.Path("text"), viewerPath = Directory.Path("MANUAL.EXE");
+        WriteFileText(textPath, Document());
         std::string command = std::string(STAMP_DOCUMENT) + " " + CORVANE_VIEWER_DIR + "/cvview100 '" + textPath +
                               "' '" + viewerPath + "'" + (colours.empty() ? "" : " --colours " + colours);
         int status = system(command.c_str());
@@ -57,7 +52,7 @@ protected:
         EXPECT_EQ(output.find("\x1b[?1049h", restore == std::string::npos ? 0 : restore), std::string::npos);
     }
 
-    std::string Directory;
+    ScratchDirectory Directory{"viewer_terminal_test."};
 };
 
 TEST_F(ViewerTerminal, FirstPageOnTheAlternateScreen) {

@@ -6,27 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "format/document_block.h"
+#include "support/scratch_files.h"
 
 class StampDocument : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/stamp_document_test.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Directory = pattern;
-    }
-    void TearDown() override { EXPECT_EQ(system(("rm -rf '" + Directory + "'").c_str()), 0); }
+    void TearDown() override { EXPECT_TRUE(Directory.Remove()); }
 
-    std::string Path(const char* name) const { return Directory + "/" + name; }
-
-    void WriteText(const std::string& bytes) const {
-        std::ofstream(Path("text"), std::ios::binary) << bytes;
-    }
+    void WriteText(const std::string& bytes) const { WriteFileText(Directory.Path("text"), bytes); }
 
     // The exit status of a shell command line.
     static int Run(const std::string& command) {
@@ -35,13 +25,13 @@ protected:
     }
 
     int Stamp(const std::string& options = "") const {
-        return Run(std::string(STAMP_DOCUMENT) + " " + VIEWER_BUILD + " '" + Path("text") + "' '" + Path("out") + "' " +
-                   options + " 2>/dev/null");
+        return Run(std::string(STAMP_DOCUMENT) + " " + VIEWER_BUILD + " '" + Directory.Path("text") + "' '" +
+                   Directory.Path("out") + "' " + options + " 2>/dev/null");
     }
 
     static std::vector<uint8_t> Bytes(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        std::string bytes = ReadFileText(path);
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
     }
 
     static size_t MarkerOffset(const std::vector<uint8_t>& image) {
@@ -50,7 +40,7 @@ protected:
         return 0;
     }
 
-    std::string Directory;
+    ScratchDirectory Directory{"stamp_document_test."};
 };
 
 constexpr uint32_t Capacity = 10000;
@@ -59,7 +49,7 @@ TEST_F(StampDocument, WritesTextPaddingAndSettings) {
     const std::string text = "fSample\r\tone \x06two\x05\r";
     WriteText(text);
     ASSERT_EQ(Stamp("--margin 4 --colours 0x1F,0x1E,26"), 0);
-    std::vector<uint8_t> build = Bytes(VIEWER_BUILD), out = Bytes(Path("out"));
+    std::vector<uint8_t> build = Bytes(VIEWER_BUILD), out = Bytes(Directory.Path("out"));
     ASSERT_EQ(out.size(), build.size());
     size_t marker = MarkerOffset(out);
     ASSERT_EQ(marker, MarkerOffset(build));
@@ -84,14 +74,14 @@ TEST_F(StampDocument, WritesTextPaddingAndSettings) {
     }
 
     struct stat info;
-    ASSERT_EQ(stat(Path("out").c_str(), &info), 0);
+    ASSERT_EQ(stat(Directory.Path("out").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0755u);
 }
 
 TEST_F(StampDocument, DefaultsAreSetZeroAndNoMargin) {
     WriteText("");
     ASSERT_EQ(Stamp(), 0);
-    std::vector<uint8_t> out = Bytes(Path("out"));
+    std::vector<uint8_t> out = Bytes(Directory.Path("out"));
     DocumentSettings settings = ReadDocumentSettings(out.data(), static_cast<uint32_t>(MarkerOffset(out)), Capacity);
     EXPECT_EQ(settings.LeftMargin, 0);
     EXPECT_EQ(settings.StoredLength, 1);
@@ -103,10 +93,10 @@ TEST_F(StampDocument, DefaultsAreSetZeroAndNoMargin) {
 TEST_F(StampDocument, CapacityDecidesWhatFits) {
     WriteText(std::string(Capacity, 'x'));
     EXPECT_EQ(Stamp(), 0);
-    ASSERT_EQ(unlink(Path("out").c_str()), 0);
+    ASSERT_EQ(unlink(Directory.Path("out").c_str()), 0);
     WriteText(std::string(Capacity + 1, 'x'));
     EXPECT_EQ(Stamp(), 1);
-    EXPECT_NE(access(Path("out").c_str(), F_OK), 0);
+    EXPECT_NE(access(Directory.Path("out").c_str(), F_OK), 0);
     // A capacity that does not match the build finds no block.
     WriteText("x\r");
     EXPECT_EQ(Stamp("--capacity 20000"), 1);
@@ -119,8 +109,8 @@ TEST_F(StampDocument, StampedViewerRunsAndEnds) {
     WriteText("#Title\rline one\rline two\r");
     ASSERT_EQ(Stamp(), 0);
     // Keys come from standard input; its end reads as Esc.
-    EXPECT_EQ(Run("'" + Path("out") + "' </dev/null >/dev/null"), 0);
-    EXPECT_EQ(Run("'" + Path("out") + "' 19 </dev/null >'" + Path("message") + "'"), 1);
-    std::vector<uint8_t> message = Bytes(Path("message"));
+    EXPECT_EQ(Run("'" + Directory.Path("out") + "' </dev/null >/dev/null"), 0);
+    EXPECT_EQ(Run("'" + Directory.Path("out") + "' 19 </dev/null >'" + Directory.Path("message") + "'"), 1);
+    std::vector<uint8_t> message = Bytes(Directory.Path("message"));
     EXPECT_NE(std::string(message.begin(), message.end()).find("Valid colours 0..18"), std::string::npos);
 }
