@@ -110,6 +110,20 @@ protected:
         return run;
     }
 
+    // cvmake with its arguments in a pseudo-terminal in the scratch directory,
+    // each answer typed once its prompt (a text anywhere on the screen) shows.
+    void StartConverterInScreen(PtyScreen& screen, const std::vector<std::string>& arguments,
+                                const std::vector<std::pair<std::string, std::string>>& answers) {
+        screen.SetWorkingDirectory(Directory.Path());
+        std::vector<std::string> command = {CVMAKE};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ASSERT_TRUE(screen.Start(command));
+        for (const auto& [prompt, keys] : answers) {
+            ASSERT_TRUE(screen.WaitForText(prompt)) << prompt;
+            screen.Send(keys);
+        }
+    }
+
     // Starts a written viewer in a pseudo-terminal and waits for text on row 2.
     void ExpectViewerShows(const std::string& viewer, const std::string& text) {
         PtyScreen screen;

@@ -35,14 +35,8 @@ TEST_F(ConversionTest, MissingInterpreterIsNamed) {
 TEST_F(ConversionTest, TestRunShowsTheViewerAndComesBack) {
     WriteSource("doc.txt", "Shown by the test run\n");
     PtyScreen screen;
-    screen.SetWorkingDirectory(Directory.Path());
-    ASSERT_TRUE(screen.Start({CVMAKE, "doc.txt"}));
-    ASSERT_TRUE(screen.WaitForText("(Y/N)"));
-    screen.Send("N");
-    ASSERT_TRUE(screen.WaitForText("indent"));
-    screen.Send("\r");
-    ASSERT_TRUE(screen.WaitForText("test run"));
-    screen.Send("Y");
+    ASSERT_NO_FATAL_FAILURE(
+        StartConverterInScreen(screen, {"doc.txt"}, {{"(Y/N)", "N"}, {"indent", "\r"}, {"test run", "Y"}}));
     ASSERT_TRUE(screen.WaitForRow(2, "Shown by the test run")) << screen.ScreenText();
     EXPECT_TRUE(screen.OnAlternateScreen());
     screen.Send("\x1b");
@@ -65,18 +59,12 @@ TEST_F(ConversionTest, NamesWithShellSyntaxRunNothingElse) {
     chmod(Directory.Path("record").c_str(), 0755);
 
     PtyScreen screen;
-    screen.SetWorkingDirectory(Directory.Path());
-    ASSERT_TRUE(screen.Start({CVMAKE, "*.txt"}));
-    ASSERT_TRUE(screen.WaitForText("(Y/N)"));
-    screen.Send("Y");
-    ASSERT_TRUE(screen.WaitForText("Name of compression program"));
-    screen.Send("record\r");
-    ASSERT_TRUE(screen.WaitForText("Parameters"));
-    screen.Send("-k\r");
-    ASSERT_TRUE(screen.WaitForText("indent"));
-    screen.Send("\r");
-    ASSERT_TRUE(screen.WaitForText("test run"));
-    screen.Send("Y");
+    ASSERT_NO_FATAL_FAILURE(StartConverterInScreen(screen, {"*.txt"},
+                                                   {{"(Y/N)", "Y"},
+                                                    {"Name of compression program", "record\r"},
+                                                    {"Parameters", "-k\r"},
+                                                    {"indent", "\r"},
+                                                    {"test run", "Y"}}));
     for (size_t i = 1; i <= sources.size(); ++i) {
         ASSERT_TRUE(screen.WaitUntil([&] { return screen.OnAlternateScreen() && screen.RowText(2).find("Document") == 0; }))
             << screen.ScreenText();

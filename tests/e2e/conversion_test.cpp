@@ -152,16 +152,8 @@ TEST_F(ConversionTest, StoppedWhileWritingLeavesNoPartialViewer) {
     while (write(pipeEnd, filler.data(), filler.size()) > 0) {
     }
     PtyScreen screen;
-    screen.SetWorkingDirectory(Directory.Path());
-    ASSERT_TRUE(screen.Start({CVMAKE, "doc.txt"}));
-    ASSERT_TRUE(screen.WaitForText("(Y/N)"));
-    screen.Send("N");
-    ASSERT_TRUE(screen.WaitForText("indent"));
-    screen.Send("\r");
-    ASSERT_TRUE(screen.WaitForText("test run"));
-    screen.Send("N");
-    ASSERT_TRUE(screen.WaitForText("Overwrite ?"));
-    screen.Send("Y");
+    ASSERT_NO_FATAL_FAILURE(StartConverterInScreen(
+        screen, {"doc.txt"}, {{"(Y/N)", "N"}, {"indent", "\r"}, {"test run", "N"}, {"Overwrite ?", "Y"}}));
     ASSERT_TRUE(screen.WaitForText("Writing to DOC.EXE"));
     screen.SendSignal(SIGTERM);
     EXPECT_EQ(screen.WaitForExit(), 128 + SIGTERM);
