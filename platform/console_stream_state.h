@@ -1,0 +1,63 @@
+// The converter's console record, and the steps of its output and row model that its files share.
+#pragma once
+#include <stdint.h>
+#include <unistd.h>
+
+#include "format/text_attr.h"
+#include "platform/output_buffer.h"
+#include "platform/terminal_colours.h"
+
+// Text streams to the terminal as it is written, in explicit SGR colours, so
+// that the whole run stays in the terminal's scrollback. Moves within the
+// current row are relative, never absolute. A model of the current row keeps
+// the cursor column true and, when standard output is not a terminal, gives
+// the plain text: each row as a screen shows it when the cursor leaves it,
+// with no escape sequences.
+
+constexpr TextAttr StartupAttr = 0x07;
+constexpr uint8_t Columns = 80, Rows = 25;
+
+struct RowCell {
+    uint8_t Bytes[4];
+    uint8_t Length;  // 0: never written since the row began
+    TextAttr Attr;
+};
+
+struct ConsoleWindow {
+    uint8_t Left = 1, Top = 1, Right = Columns, Bottom = Rows;
+};
+
+struct StreamConsole {
+    int Descriptor = STDOUT_FILENO;
+    bool Terminal = false;
+    bool TrueColour = false;
+    TextAttr Attr = StartupAttr;
+    ConsoleWindow Window;
+    uint8_t Column = 1, Row = 1;  // screen positions
+    RowCell Cells[Columns] = {};
+    TerminalPen SentPen;          // the terminal's colours now, when PenKnown
+    bool PenKnown = false;
+    uint8_t Sequence[4] = {};     // a UTF-8 sequence being gathered
+    uint8_t SequenceLength = 0;
+    bool DelaysSkipped = false;
+};
+
+extern StreamConsole Console;
+extern OutputBuffer Output;
+
+// Writes out what is gathered.
+void Flush();
+// Flushes first when less room is left than one step may append.
+void MakeRoom();
+// CSI count final.
+void SendSequence(uint32_t count, char final);
+// The terminal's colours to attr, sending only what changes.
+void SendAttr(TextAttr attr);
+
+void ClearRow();
+bool RowIsEmpty();
+// Plain mode: the row as a screen shows it, without its trailing blanks.
+void EmitRowText();
+
+// A UTF-8 sequence left unfinished shows as '?'.
+void AbandonSequence();

@@ -1,0 +1,127 @@
+// The converter's console: clearing, line operations, bell and delay, and the terminal's hand-back and exit hooks.
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "platform/console.h"
+#include "platform/console_stream.h"
+#include "platform/console_stream_state.h"
+#include "platform/escape_sequences.h"
+#include "platform/process.h"
+#include "platform/signals.h"
+#include "platform/terminal_mode.h"
+
+static uint16_t TerminalRows() {
+    winsize size;
+    if (ioctl(Console.Descriptor, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) return size.ws_row;
+    return Rows;
+}
+
+// In a terminal the visible rows move up into the scrollback, so the run's
+// earlier text stays there; the plain text has nothing to clear.
+void ConsoleClearScreen() {
+    AbandonSequence();
+    if (Console.Terminal) {
+        uint16_t rows = TerminalRows();
+        SendAttr(Console.Attr);
+        AppendOutputByte(Output, '\r');
+        SendSequence(rows, 'B');
+        for (uint16_t i = 0; i < rows; ++i) {
+            MakeRoom();
+            AppendOutputByte(Output, '\n');
+        }
+        SendSequence(rows, 'A');
+        if (Console.Window.Left > 1) SendSequence(Console.Window.Left - 1u, CursorForwardFinal);
+        Flush();
+    } else if (!RowIsEmpty()) {
+        EmitRowText();
+        Flush();
+    }
+    ClearRow();
+    Console.Column = Console.Window.Left;
+    Console.Row = Console.Window.Top;
+}
+
+void ConsoleInsertLine() {
+    MakeRoom();
+    AbandonSequence();
+    if (Console.Terminal) AppendOutput(Output, "\x1b[L");
+    else if (!RowIsEmpty()) EmitRowText();  // the row moves down and stays on screen
+    ClearRow();
+}
+
+void ConsoleDeleteLine() {
+    MakeRoom();
+    AbandonSequence();
+    if (Console.Terminal) AppendOutput(Output, "\x1b[M");
+    ClearRow();
+}
+
+void ConsoleSetTextMode() {
+    Console.Window = ConsoleWindow{};
+    Console.Attr = StartupAttr;
+    ConsoleClearScreen();
+}
+
+void ConsoleBell() {
+    MakeRoom();
+    if (Console.Terminal) AppendOutput(Output, BellSignal);
+}
+
+void ConsoleSyncBeforeWait() { Flush(); }
+
+void ConsoleDelay(uint16_t milliseconds) {
+    Flush();
+    if (Console.DelaysSkipped) return;
+    timespec pause = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    while (nanosleep(&pause, &pause) != 0) {
+    }
+}
+
+void SkipConsoleDelays(bool skip) { Console.DelaysSkipped = skip; }
+
+// The terminal as it was: default colours, the cursor shown, a fresh line
+// for the shell. Also run from signal handlers, so it only appends and writes.
+static void HandStreamBack() {
+    MakeRoom();
+    if (Console.Terminal) {
+        AppendOutput(Output, AttributesReset);
+        AppendOutput(Output, CursorShow);
+    }
+    Flush();
+    Console.PenKnown = false;
+}
+
+static void TakeStreamAgain() { Console.PenKnown = false; }
+
+static void RestoreAtExit(int) {
+    MakeRoom();
+    if (Console.Terminal) {
+        AppendOutput(Output, AttributesReset);
+        if (Console.Column != Console.Window.Left) AppendOutput(Output, "\r\n");
+    } else if (!RowIsEmpty()) {
+        EmitRowText();
+    }
+    HandStreamBack();
+    RestoreTerminalModes();
+}
+
+static void IgnoreBreak(int) {}
+
+void ConsoleBreakCheckOff() {
+    struct sigaction action = {};
+    action.sa_handler = IgnoreBreak;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void StartConsole() {
+    SetConsoleOutput(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
+    Console.Attr = StartupAttr;
+    TakeTerminal();
+    SetTerminalScreenHooks(HandStreamBack, TakeStreamAgain);
+    StartSignalHandling();
+    SetExitHook(RestoreAtExit);
+}
