@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+enum class DisplayCard : uint8_t { Vga, Ega, Cga, Mono };
+
 static DisplayCard Card = DisplayCard::Vga;
 static bool Blinking = true;
 static bool CursorShown = true;
@@ -15,8 +17,6 @@ void StartBiosVideo() {
     else if (strcmp(name, "cga") == 0) Card = DisplayCard::Cga;
     else if (strcmp(name, "mono") == 0) Card = DisplayCard::Mono;
 }
-
-DisplayCard InstalledCard() { return Card; }
 
 uint8_t BiosVideoMode() { return Card == DisplayCard::Mono ? 7 : 3; }
 

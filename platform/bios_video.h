@@ -3,11 +3,8 @@
 #pragma once
 #include <stdint.h>
 
-enum class DisplayCard : uint8_t { Vga, Ega, Cga, Mono };
-
 // Reads CORVANE_DISPLAY; called once by the platform start-up.
 void StartBiosVideo();
-DisplayCard InstalledCard();
 
 // INT 10h AH=0Fh: 7 for the monochrome card, else 3.
 uint8_t BiosVideoMode();

@@ -61,8 +61,6 @@ bool SeekFile(FileHandle file, uint32_t position) {
     return lseek(file.Descriptor, static_cast<off_t>(position), SEEK_SET) == static_cast<off_t>(position);
 }
 
-int64_t FilePosition(FileHandle file) { return lseek(file.Descriptor, 0, SEEK_CUR); }
-
 int64_t FileSize(FileHandle file) {
     struct stat info;
     return fstat(file.Descriptor, &info) == 0 ? info.st_size : -1;

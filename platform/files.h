@@ -21,7 +21,6 @@ bool OpenOwnExecutable(FileHandle& file);
 int32_t ReadBlock(FileHandle file, void* buffer, uint32_t count);
 int32_t WriteBlock(FileHandle file, const void* buffer, uint32_t count);
 bool SeekFile(FileHandle file, uint32_t position);
-int64_t FilePosition(FileHandle file);
 int64_t FileSize(FileHandle file);
 bool CloseFile(FileHandle& file);
 bool DeleteFile(const ShortString& name);

@@ -72,7 +72,7 @@ void DrawPage(ViewerState& state) {
     for (uint8_t row = FirstTextRow; row <= LastTextRow; ++row) DrawRow(state, row, false);
 }
 
-void ScrollTextArea(ViewerState&, bool up) {
+void ScrollTextArea(bool up) {
     ConsoleSetWindow(1, FirstTextRow, LastColumn, LastTextRow);
     ConsoleGotoXY(1, 1);
     if (up) ConsoleDeleteLine();

@@ -14,7 +14,7 @@ void DrawRow(ViewerState& state, uint8_t row, bool forced);
 // Rows 2 to 24 in one pass; the caller sets DrawPos and BottomLine first.
 void DrawPage(ViewerState& state);
 // Moves rows 2 to 24 by one line (up: the text moves up) with a console scroll.
-void ScrollTextArea(ViewerState& state, bool up);
+void ScrollTextArea(bool up);
 void DrawTitleBar(ViewerState& state);
 void DrawStatusLine(ViewerState& state);
 void DrawPositionIndicator(ViewerState& state);

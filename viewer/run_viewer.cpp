@@ -61,7 +61,7 @@ bool StartViewer(ViewerState& state, const DocumentSource& document) {
 
 static void LineDown(ViewerState& state, uint8_t) {
     if (state.BottomLine >= state.LineCount) return;
-    ScrollTextArea(state, true);
+    ScrollTextArea(true);
     state.DrawPos = state.LineIndex[state.BottomLine + 1];
     DrawRow(state, LastTextRow, false);
 }
@@ -70,7 +70,7 @@ static void LineDown(ViewerState& state, uint8_t) {
 // page then ends with lies past the end of the document.
 static void LineUp(ViewerState& state, uint8_t) {
     if (state.BottomLine <= PageRows) return;
-    ScrollTextArea(state, false);
+    ScrollTextArea(false);
     state.DrawPos = state.LineIndex[state.BottomLine - PageRows];
     state.BottomLine -= 2;
     DrawRow(state, FirstTextRow, true);

@@ -126,12 +126,12 @@ TEST_F(DrawRows, ScrollMovesOnlyTheTextRows) {
     ASSERT_TRUE(Start("#Title\r" + NumberedLines(30)));
     std::string title = RowText(1), status = RowText(25);
     ConsoleSetAttr(0x1A);
-    ScrollTextArea(*State, true);
+    ScrollTextArea(true);
     EXPECT_EQ(LineOnRow(2), 2);
     EXPECT_EQ(LineOnRow(23), 23);
     EXPECT_EQ(RowText(24), std::string(80, ' '));
     EXPECT_EQ(AttrAt(1, 24), 0x1A);
-    ScrollTextArea(*State, false);
+    ScrollTextArea(false);
     EXPECT_EQ(RowText(2), std::string(80, ' '));
     EXPECT_EQ(LineOnRow(3), 2);
     EXPECT_EQ(LineOnRow(24), 23);
