@@ -4,7 +4,6 @@
 
 #include "converter/converter_state.h"
 #include "format/short_string.h"
-#include "toolkit/read_key.h"
 
 constexpr uint8_t AnswerYes = 'Y', AnswerNo = 'N', AnswerEnter = 13, AnswerEsc = 27;
 
@@ -16,9 +15,6 @@ constexpr uint8_t AnswerYes = 'Y', AnswerNo = 'N', AnswerEnter = 13, AnswerEsc =
 uint8_t AskYesNo(ConverterState& state, const ShortString& question, bool escAccepted);
 uint8_t AskYesNo(ConverterState& state, const char* question, bool escAccepted);
 
-// A key as ReadKeyExt gives it. When the input has ended instead, the run
-// ends with a message: there is no one left to answer.
-BiosKey ReadAnswerKey(ConverterState& state);
-
-// Ends the run in the same way when the last key read was the end of the input.
+// Ends the run with a message when the last key read was the end of the
+// input: there is no one left to answer.
 void StopIfInputEnded(ConverterState& state);

@@ -1,5 +1,8 @@
 #include "toolkit/read_key.h"
 
+#include <string.h>
+
+#include "format/short_string.h"
 #include "platform/keyboard.h"
 
 BiosKey ReadKeyExt() {
@@ -15,4 +18,14 @@ BiosKey ReadKeyExt() {
 void WaitForKeyAndDrain() {
     ReadKey();
     while (KeyPressed()) ReadKey();
+}
+
+bool ReadChoiceKey(const char* keys, uint8_t& choice) {
+    for (;;) {
+        BiosKey key = ReadKeyExt();
+        if (InputEnded()) return false;
+        choice = UpperCaseByte(key.Code);
+        // Scan codes such as Down (80, 'P') or Del (83, 'S') are no answer.
+        if (!key.Extended && choice != 0 && strchr(keys, choice) != nullptr) return true;
+    }
 }

@@ -14,6 +14,11 @@ BiosKey ReadKeyExt();
 // bytes of an extended key and keys typed ahead included.
 void WaitForKeyAndDrain();
 
+// The answer to a one-key question: reads keys until one whose code, a
+// letter upper-cased, is among keys; extended keys never count. False at
+// the end of the input.
+bool ReadChoiceKey(const char* keys, uint8_t& choice);
+
 // Scan codes of the extended keys both programs use.
 constexpr uint8_t ScanF1 = 59, ScanHome = 71, ScanUp = 72, ScanPgUp = 73, ScanLeft = 75;
 constexpr uint8_t ScanRight = 77, ScanEnd = 79, ScanDown = 80, ScanPgDn = 81, ScanIns = 82;

@@ -1,8 +1,5 @@
 #include "viewer/ask_yes_no.h"
 
-#include <string.h>
-
-#include "platform/keyboard.h"
 #include "toolkit/read_key.h"
 #include "viewer/page_drawing.h"
 
@@ -13,13 +10,8 @@ void ShowQuestion(const ShortString& text) { WriteAt(1, QuestionRow, QuestionAtt
 void ShowQuestion(const char* text) { ShowQuestion(MakeShortString(text)); }
 
 uint8_t ReadChoice(const char* keys) {
-    for (;;) {
-        BiosKey key = ReadKeyExt();
-        if (InputEnded()) return EscKey;
-        uint8_t code = UpperCaseByte(key.Code);
-        // Scan codes such as Down (80, 'P') or Del (83, 'S') are no answer.
-        if (!key.Extended && code != 0 && strchr(keys, code) != nullptr) return code;
-    }
+    uint8_t choice = EscKey;
+    return ReadChoiceKey(keys, choice) ? choice : EscKey;
 }
 
 bool AskYesNo(ViewerState& state, const char* question) {
