@@ -4,8 +4,9 @@
 
 #include "converter/converter_state.h"
 #include "format/short_string.h"
+#include "toolkit/read_key.h"
 
-constexpr uint8_t AnswerYes = 'Y', AnswerNo = 'N', AnswerEnter = 13, AnswerEsc = 27;
+constexpr uint8_t AnswerYes = 'Y', AnswerNo = 'N', AnswerEnter = KeyEnter, AnswerEsc = KeyEsc;
 
 // Writes question, which ends in the default letter N, puts the cursor on
 // that letter and reads keys (letters upper-cased) until Y, N, Enter or,

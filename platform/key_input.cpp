@@ -9,8 +9,6 @@
 #include "platform/keyboard.h"
 #include "platform/signals.h"
 
-constexpr uint8_t EscKey = 27;
-
 struct KeyInput {
     int Descriptor = STDIN_FILENO;
     KeyDecoder Decoder;
@@ -108,7 +106,7 @@ uint8_t ReadKey() {
         Input.HasWaitingKey = false;
     } else if (!NextKey(true, key)) {
         Input.Ended = true;
-        return EscKey;
+        return KeyEsc;
     }
     if (!key.Extended) return key.Code;
     Input.HasPendingScan = true;

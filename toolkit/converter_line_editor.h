@@ -3,9 +3,11 @@
 #include <stdint.h>
 
 #include "format/short_string.h"
+#include "toolkit/read_key.h"
 
 // Keys that end the converter's editing, as lastKey gives them.
-constexpr uint8_t EndedByEnter = 13, EndedByEsc = 27, EndedByUp = 72, EndedByDown = 80;
+constexpr uint8_t EndedByEnter = KeyEnter, EndedByEsc = KeyEsc, EndedByUp = ScanUp,
+                  EndedByDown = ScanDown;
 
 // Moves the console cursor to x, y and writes text there in the current
 // attribute; the cursor stays behind the text.

@@ -1,7 +1,5 @@
 #include "toolkit/line_edit_core.h"
 
-constexpr uint8_t KeyBackspace = 8, KeyEnter = 13, KeyEsc = 27;
-
 void StartLineEdit(LineEdit& edit, const ShortString& initial, uint8_t maxLen, uint8_t startPosition) {
     edit.SavedText = initial;
     edit.Buffer = initial;

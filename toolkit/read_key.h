@@ -19,6 +19,9 @@ void WaitForKeyAndDrain();
 // the end of the input.
 bool ReadChoiceKey(const char* keys, uint8_t& choice);
 
+// The character keys with a meaning of their own (Backspace arrives as 8).
+constexpr uint8_t KeyBackspace = 8, KeyEnter = 13, KeyEsc = 27;
+
 // Scan codes of the extended keys both programs use.
 constexpr uint8_t ScanF1 = 59, ScanHome = 71, ScanUp = 72, ScanPgUp = 73, ScanLeft = 75;
 constexpr uint8_t ScanRight = 77, ScanEnd = 79, ScanDown = 80, ScanPgDn = 81, ScanIns = 82;

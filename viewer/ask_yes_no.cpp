@@ -10,8 +10,8 @@ void ShowQuestion(const ShortString& text) { WriteAt(1, QuestionRow, QuestionAtt
 void ShowQuestion(const char* text) { ShowQuestion(MakeShortString(text)); }
 
 uint8_t ReadChoice(const char* keys) {
-    uint8_t choice = EscKey;
-    return ReadChoiceKey(keys, choice) ? choice : EscKey;
+    uint8_t choice = KeyEsc;
+    return ReadChoiceKey(keys, choice) ? choice : KeyEsc;
 }
 
 bool AskYesNo(ViewerState& state, const char* question) {

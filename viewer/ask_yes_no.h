@@ -4,10 +4,10 @@
 
 #include "format/short_string.h"
 #include "toolkit/display.h"
+#include "toolkit/read_key.h"
 #include "viewer/viewer_state.h"
 
 constexpr TextAttr QuestionAttr = MakeAttr(14, 1);
-constexpr uint8_t EscKey = 27;
 
 // Writes text from column 1 of row 25 in the question attribute.
 void ShowQuestion(const ShortString& text);

@@ -99,14 +99,14 @@ bool AskPrintJob(ViewerState& state, PrintJob& job) {
     if (state.FileAllowed) {
         ShowQuestion("Send to <P>rinter or <F>ile ? ");
         uint8_t destination = ReadChoice("PF\x1b");
-        if (destination == EscKey) return false;
+        if (destination == KeyEsc) return false;
         toFile = destination == 'F';
         DrawStatusLine(state);
     }
 
     ShowQuestion("<S>creen only or <W>hole manuscript ? ");
     uint8_t range = ReadChoice("SW\x1b");
-    if (range == EscKey) return false;
+    if (range == KeyEsc) return false;
     if (range == 'W') {
         job.First = state.TextStart;
         job.Last = state.TextLength;

@@ -17,7 +17,7 @@ enum class SendEnd : uint8_t { Done, Stopped, Lost };
 static bool EscWaiting() {
     if (!KeyPressed()) return false;
     BiosKey key = ReadKeyExt();
-    return key.Code == EscKey && !key.Extended;
+    return key.Code == KeyEsc && !key.Extended;
 }
 
 static SendEnd SendRange(ViewerState& state, PrintJob& job) {

@@ -13,7 +13,7 @@
 #include "viewer/page_drawing.h"
 #include "viewer/print_document.h"
 
-constexpr uint8_t KeyEsc = 27, KeySpace = 32;
+constexpr uint8_t KeySpace = 32;
 constexpr uint8_t FirstTextRow = 2, LastTextRow = 24, LastRow = 25, RowWidth = 80;
 
 // The title line and print permission come from the first byte.
