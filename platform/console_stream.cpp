@@ -30,11 +30,7 @@ void SendSequence(uint32_t count, char final) {
 
 // Every colour goes out explicitly, so the text looks the same in every theme.
 void SendAttr(TextAttr attr) {
-    TerminalPen pen = PenForAttr(attr, BlinkEnabled());
-    if (Console.PenKnown && SamePen(pen, Console.SentPen)) return;
-    AppendPenChange(Output, Console.PenKnown ? &Console.SentPen : nullptr, pen, Console.TrueColour);
-    Console.SentPen = pen;
-    Console.PenKnown = true;
+    SendPen(Output, Console.Pen, PenForAttr(attr, BlinkEnabled()), Console.TrueColour);
 }
 
 void ClearRow() { memset(Console.Cells, 0, sizeof Console.Cells); }
@@ -63,11 +59,10 @@ void SetConsoleOutput(int descriptor, bool terminal) {
     Flush();
     Console.Descriptor = descriptor;
     Console.Terminal = terminal;
-    const char* colours = getenv("COLORTERM");
-    Console.TrueColour = colours != nullptr && (strcmp(colours, "truecolor") == 0 || strcmp(colours, "24bit") == 0);
+    Console.TrueColour = NamesTrueColour(getenv("COLORTERM"));
     Console.Window = ConsoleWindow{};
     Console.Column = Console.Row = 1;
-    Console.PenKnown = false;
+    Console.Pen.Known = false;
     Console.SequenceLength = 0;
     ClearRow();
 }

@@ -35,8 +35,7 @@ struct StreamConsole {
     ConsoleWindow Window;
     uint8_t Column = 1, Row = 1;  // screen positions
     RowCell Cells[Columns] = {};
-    TerminalPen SentPen;          // the terminal's colours now, when PenKnown
-    bool PenKnown = false;
+    SentPen Pen;                  // the terminal's colours now
     uint8_t Sequence[4] = {};     // a UTF-8 sequence being gathered
     uint8_t SequenceLength = 0;
     bool DelaysSkipped = false;

@@ -90,10 +90,10 @@ static void HandStreamBack() {
         AppendOutput(Output, CursorShow);
     }
     Flush();
-    Console.PenKnown = false;
+    Console.Pen.Known = false;
 }
 
-static void TakeStreamAgain() { Console.PenKnown = false; }
+static void TakeStreamAgain() { Console.Pen.Known = false; }
 
 static void RestoreAtExit(int) {
     MakeRoom();

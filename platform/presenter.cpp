@@ -4,7 +4,6 @@
 
 #include <signal.h>
 #include <stdlib.h>
-#include <string.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -54,9 +53,7 @@ void StartPresenterOn(int descriptor, const TerminalKind& kind) {
     Presenter.Descriptor = descriptor;
     Presenter.Columns = kind.Columns;
     Presenter.Rows = kind.Rows;
-    const char* colourTerm = kind.ColourTerm;
-    Presenter.TrueColour =
-        colourTerm != nullptr && (strcmp(colourTerm, "truecolor") == 0 || strcmp(colourTerm, "24bit") == 0);
+    Presenter.TrueColour = NamesTrueColour(kind.ColourTerm);
     // screen and tmux erase in the default background, whatever the current one.
     Presenter.BackgroundErase = !kind.InsideTmux && !StartsWith(kind.Term, "screen") && !StartsWith(kind.Term, "tmux");
     PresenterOutput = OutputBuffer{OutputBytes, sizeof(OutputBytes), 0};
@@ -135,7 +132,7 @@ static void BeginFullRepaint() {
     // Cleared in the terminal's own colours: only the part beyond 80 x 25 keeps them.
     AppendOutput(PresenterOutput, AttributesReset);
     AppendOutput(PresenterOutput, ScreenErase);
-    Presenter.PenKnown = false;
+    Presenter.Pen.Known = false;
     Presenter.CursorStateKnown = false;
     Presenter.CursorRow = Presenter.CursorColumn = 0;
     Presenter.ScrollCount = 0;

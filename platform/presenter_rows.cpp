@@ -50,11 +50,7 @@ void MovePresenterCursor(uint16_t row, uint16_t column) {
 }
 
 static void SetPen(uint8_t attr) {
-    TerminalPen pen = PenForAttr(attr, Presenter.ShownBlinking);
-    if (Presenter.PenKnown && SamePen(pen, Presenter.Pen)) return;
-    AppendPenChange(PresenterOutput, Presenter.PenKnown ? &Presenter.Pen : nullptr, pen, Presenter.TrueColour);
-    Presenter.Pen = pen;
-    Presenter.PenKnown = true;
+    SendPen(PresenterOutput, Presenter.Pen, PenForAttr(attr, Presenter.ShownBlinking), Presenter.TrueColour);
 }
 
 // The cursor has moved one cell right; at the terminal's last column it

@@ -28,8 +28,7 @@ struct PresenterState {
     bool CursorStateKnown = false;
     bool CursorShown = false;
     uint16_t CursorColumn = 0, CursorRow = 0;  // where the terminal's cursor is; 0: not known
-    bool PenKnown = false;
-    TerminalPen Pen;
+    SentPen Pen;
 
     PendingScroll Scrolls[PendingScrollLimit];
     uint8_t ScrollCount = 0;

@@ -1,5 +1,7 @@
 #include "platform/terminal_colours.h"
 
+#include <string.h>
+
 #include "platform/escape_sequences.h"
 
 // DOS colour order (blue before red) to ANSI colour order (red before blue).
@@ -25,7 +27,7 @@ TerminalPen PenForAttr(uint8_t attr, bool blinking) {
     return pen;
 }
 
-bool SamePen(TerminalPen a, TerminalPen b) {
+static bool SamePen(TerminalPen a, TerminalPen b) {
     return a.Foreground == b.Foreground && a.Background == b.Background && a.Blink == b.Blink;
 }
 
@@ -45,7 +47,7 @@ static uint8_t AppendColour(uint32_t* parameters, uint8_t count, uint8_t colour,
     return count;
 }
 
-void AppendPenChange(OutputBuffer& output, const TerminalPen* from, TerminalPen to, bool trueColour) {
+static void AppendPenChange(OutputBuffer& output, const TerminalPen* from, TerminalPen to, bool trueColour) {
     uint32_t parameters[12];
     uint8_t count = 0;
     if (from == nullptr) parameters[count++] = SgrReset;
@@ -55,4 +57,15 @@ void AppendPenChange(OutputBuffer& output, const TerminalPen* from, TerminalPen 
         count = AppendColour(parameters, count, to.Background, true, trueColour);
     if (from == nullptr ? to.Blink : from->Blink != to.Blink) parameters[count++] = to.Blink ? SgrBlink : SgrBlinkOff;
     if (count > 0) AppendControlSequence(output, parameters, count, GraphicRenditionFinal);
+}
+
+void SendPen(OutputBuffer& output, SentPen& sent, TerminalPen pen, bool trueColour) {
+    if (sent.Known && SamePen(pen, sent.Pen)) return;
+    AppendPenChange(output, sent.Known ? &sent.Pen : nullptr, pen, trueColour);
+    sent.Pen = pen;
+    sent.Known = true;
+}
+
+bool NamesTrueColour(const char* colourTerm) {
+    return colourTerm != nullptr && (strcmp(colourTerm, "truecolor") == 0 || strcmp(colourTerm, "24bit") == 0);
 }

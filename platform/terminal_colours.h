@@ -16,10 +16,18 @@ struct TerminalPen {
 // low three bits; with blinking off it selects the bright background.
 TerminalPen PenForAttr(uint8_t attr, bool blinking);
 
-bool SamePen(TerminalPen a, TerminalPen b);
+// The pen the terminal has been given, when it is known (not after a reset
+// or after the terminal was handed to someone else).
+struct SentPen {
+    TerminalPen Pen;
+    bool Known = false;
+};
 
-// Appends the SGR sequence that turns the terminal's pen from `from` into
-// `to`, only the parts that differ; a null `from` (the pen is unknown) resets
-// the pen and sets every part. Every colour goes out explicitly, never as the
-// terminal's default colours.
-void AppendPenChange(OutputBuffer& output, const TerminalPen* from, TerminalPen to, bool trueColour);
+// Appends the SGR sequence that gives the terminal pen: only the parts that
+// differ from the sent pen, nothing when it is the same; when the sent pen is
+// unknown, a reset and every part. Every colour goes out explicitly, never as
+// the terminal's default colours.
+void SendPen(OutputBuffer& output, SentPen& sent, TerminalPen pen, bool trueColour);
+
+// Whether a COLORTERM value announces 24-bit colour ("truecolor" or "24bit").
+bool NamesTrueColour(const char* colourTerm);
