@@ -40,15 +40,18 @@ static bool SameNameIgnoringCase(const char* entry, const char* name, size_t len
     return entry[length] == '=';
 }
 
-bool GetEnvironment(const char* name, ShortString& value) {
+const char* EnvironmentValue(const char* name) {
     size_t length = strlen(name);
-    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
-        if (strlen(*entry) > length && SameNameIgnoringCase(*entry, name, length)) {
-            value = MakeShortString(*entry + length + 1);
-            return true;
-        }
-    }
-    return false;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry)
+        if (strlen(*entry) > length && SameNameIgnoringCase(*entry, name, length)) return *entry + length + 1;
+    return nullptr;
+}
+
+bool GetEnvironment(const char* name, ShortString& value) {
+    const char* text = EnvironmentValue(name);
+    if (text == nullptr) return false;
+    value = MakeShortString(text);
+    return true;
 }
 
 void SetExitHook(ExitHook hook) { Hook = hook; }

@@ -9,7 +9,10 @@ void StartProcess(int argumentCount, char** arguments);
 int ArgumentCount();                 // not counting the program name
 ShortString Argument(int position);  // 1-based, cut to 255 bytes
 
-// The value of an environment variable, the name compared without regard to case.
+// The value of an environment variable, the name compared without regard to
+// case: whole, or nullptr when it is not set; or cut to 255 bytes, false when
+// it is not set.
+const char* EnvironmentValue(const char* name);
 bool GetEnvironment(const char* name, ShortString& value);
 
 // Puts the terminal back (modes, cursor, colours, main screen) and ends the

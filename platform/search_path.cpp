@@ -2,21 +2,10 @@
 
 #include <string.h>
 
-extern char** environ;
-
-static const char* PathValue() {
-    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
-        const char* text = *entry;
-        if (strlen(text) > 4 && UpperCaseByte(static_cast<uint8_t>(text[0])) == 'P' &&
-            UpperCaseByte(static_cast<uint8_t>(text[1])) == 'A' && UpperCaseByte(static_cast<uint8_t>(text[2])) == 'T' &&
-            UpperCaseByte(static_cast<uint8_t>(text[3])) == 'H' && text[4] == '=')
-            return text + 5;
-    }
-    return nullptr;
-}
+#include "platform/process.h"
 
 bool SearchPathEntry(uint16_t index, ShortString& directory) {
-    const char* value = PathValue();
+    const char* value = EnvironmentValue("PATH");
     if (value == nullptr) return false;
     for (uint16_t i = 0; i < index; ++i) {
         value += strcspn(value, ":;");
