@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/path_text.h"
 
 constexpr unsigned PathBytes = PATH_MAX + 256;
 
@@ -29,18 +30,15 @@ static void AddComponents(char* result, size_t& length, const char* path) {
 }
 
 ShortString FullPath(const ShortString& name) {
-    char given[256];
-    memcpy(given, name.Data + 1, name.Length());
-    given[name.Length()] = '\0';
-
+    PathText given(name);
     char result[PathBytes];
     size_t length = 0;
-    if (given[0] != '/') {
+    if (given.Text[0] != '/') {
         char current[PathBytes];
         if (getcwd(current, sizeof current) == nullptr) return name;
         AddComponents(result, length, current);
     }
-    AddComponents(result, length, given);
+    AddComponents(result, length, given.Text);
     if (length == 0) result[length++] = '/';
     result[length] = '\0';
     return MakeShortString(result);
