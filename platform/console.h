@@ -1,9 +1,10 @@
 // The CRT-style console: current attribute, window, cursor, text output,
 // line insert and delete, bell and delay. The viewer's console writes into
 // video memory (console_video.cpp); the converter's streams to the terminal
-// (console_stream.cpp). Positions are (column, row) from 1, relative to the
-// window; both programs keep the window at the whole screen except while the
-// viewer scrolls its page area.
+// (console_stream*.cpp); what reads the same in both is in console_common.cpp.
+// Positions are (column, row) from 1, relative to the window; both programs
+// keep the window at the whole screen except while the viewer scrolls its
+// page area.
 #pragma once
 #include <stdint.h>
 

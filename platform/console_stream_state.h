@@ -38,7 +38,6 @@ struct StreamConsole {
     SentPen Pen;                  // the terminal's colours now
     uint8_t Sequence[4] = {};     // a UTF-8 sequence being gathered
     uint8_t SequenceLength = 0;
-    bool DelaysSkipped = false;
 };
 
 extern StreamConsole Console;

@@ -1,7 +1,6 @@
 // The converter's console: clearing, line operations, bell and delay, and the terminal's hand-back and exit hooks.
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <time.h>
 #include <unistd.h>
 
 #include "platform/console.h"
@@ -70,16 +69,6 @@ void ConsoleBell() {
 }
 
 void ConsoleSyncBeforeWait() { Flush(); }
-
-void ConsoleDelay(uint16_t milliseconds) {
-    Flush();
-    if (Console.DelaysSkipped) return;
-    timespec pause = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    while (nanosleep(&pause, &pause) != 0) {
-    }
-}
-
-void SkipConsoleDelays(bool skip) { Console.DelaysSkipped = skip; }
 
 // The terminal as it was: default colours, the cursor shown, a fresh line
 // for the shell. Also run from signal handlers, so it only appends and writes.

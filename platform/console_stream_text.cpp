@@ -116,16 +116,8 @@ void ConsoleWrite(const ShortString& text) {
 
 void ConsoleWrite(const char* text) { ConsoleWrite(MakeShortString(text)); }
 
-void ConsoleWriteNumber(int32_t value, uint8_t width) { ConsoleWrite(DecimalText(value, width)); }
-
-void ConsoleWriteLine() {
-    ConsoleWriteChar(13);
-    ConsoleWriteChar(10);
-}
-
 TextAttr ConsoleAttr() { return Console.Attr; }
 void ConsoleSetAttr(TextAttr attr) { Console.Attr = attr; }
-void ConsoleSetForeground(uint8_t colour) { Console.Attr = (Console.Attr & 0x70) | (colour & 0x0F); }
 
 void ConsoleSetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
     if (left < 1 || top < 1 || right > Columns || bottom > Rows || left > right || top > bottom) return;

@@ -1,6 +1,4 @@
 // The viewer's console: everything it writes lands in video memory.
-#include <time.h>
-
 #include "platform/bios_video.h"
 #include "platform/console.h"
 #include "platform/presenter.h"
@@ -15,7 +13,6 @@ struct ConsoleWindow {
 static ConsoleWindow Window;
 static TextAttr CurrentAttr = StartupAttr;
 static uint8_t CursorColumn = 1, CursorRow = 1;  // screen positions
-static bool DelaysSkipped = false;
 
 void StartConsole() {
     Window = ConsoleWindow{};
@@ -31,7 +28,6 @@ void ConsoleSetTextMode() {
 
 TextAttr ConsoleAttr() { return CurrentAttr; }
 void ConsoleSetAttr(TextAttr attr) { CurrentAttr = attr; }
-void ConsoleSetForeground(uint8_t colour) { CurrentAttr = (CurrentAttr & 0x70) | (colour & 0x0F); }
 
 void ConsoleSetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
     if (left < 1 || top < 1 || right > ScreenColumns || bottom > ScreenRows || left > right || top > bottom)
@@ -126,23 +122,6 @@ void ConsoleWrite(const char* text) {
     for (; *text != '\0'; ++text) ConsoleWriteChar(static_cast<uint8_t>(*text));
 }
 
-void ConsoleWriteNumber(int32_t value, uint8_t width) { ConsoleWrite(DecimalText(value, width)); }
-
-void ConsoleWriteLine() {
-    ConsoleWriteChar(13);
-    ConsoleWriteChar(10);
-}
-
 void ConsoleBell() { PresenterBell(); }
 
 void ConsoleSyncBeforeWait() { SyncPresenter(); }
-
-void ConsoleDelay(uint16_t milliseconds) {
-    SyncPresenter();
-    if (DelaysSkipped) return;
-    timespec pause = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    while (nanosleep(&pause, &pause) != 0) {
-    }
-}
-
-void SkipConsoleDelays(bool skip) { DelaysSkipped = skip; }

@@ -1,0 +1,26 @@
+// The console services that read the same in both consoles: numbers, line
+// ends, the foreground colour and the delay.
+#include <time.h>
+
+#include "platform/console.h"
+
+static bool DelaysSkipped = false;
+
+void ConsoleSetForeground(uint8_t colour) { ConsoleSetAttr((ConsoleAttr() & 0x70) | (colour & 0x0F)); }
+
+void ConsoleWriteNumber(int32_t value, uint8_t width) { ConsoleWrite(DecimalText(value, width)); }
+
+void ConsoleWriteLine() {
+    ConsoleWriteChar(13);
+    ConsoleWriteChar(10);
+}
+
+void ConsoleDelay(uint16_t milliseconds) {
+    ConsoleSyncBeforeWait();
+    if (DelaysSkipped) return;
+    timespec pause = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    while (nanosleep(&pause, &pause) != 0) {
+    }
+}
+
+void SkipConsoleDelays(bool skip) { DelaysSkipped = skip; }
