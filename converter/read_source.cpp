@@ -4,7 +4,6 @@
 #include "converter/text_edits.h"
 #include "converter/working_memory.h"
 #include "platform/console.h"
-#include "platform/memory.h"
 
 // The size comes from the file as stored: a UTF-8 text that shrinks when
 // transcoded is still held to the limit.
@@ -46,7 +45,7 @@ void ReadSourceLines(ConverterState& state) {
             AppendText(message, DecimalText(MaxLines));
             StopReading(state, text, message);
         }
-        uint8_t* copy = line.Length() + uint32_t{LineBlockExtra} > LargestFreeBlock() ? nullptr : StoreLineCopy(line);
+        uint8_t* copy = StoreLineCopy(line);
         if (copy == nullptr) StopReading(state, text, MakeShortString("Out of memory"));
         lines.Line[lines.Count++] = copy;
     }

@@ -5,13 +5,16 @@
 #include "converter/find_pattern.h"
 #include "converter/stop_converter.h"
 #include "converter/working_memory.h"
+#include "format/document_text.h"
 #include "platform/console.h"
-#include "platform/memory.h"
 
 // The target is shown this many lines below the top text row.
 constexpr uint16_t TargetLinesAbove = 5;
 
-static bool IsLabelStyleCode(uint8_t byte) { return byte == 5 || byte == 6 || byte == 16 || byte == 17; }
+// The underline codes are no part of this rule.
+static bool IsLabelStyleCode(uint8_t byte) {
+    return byte == BoldOff || byte == BoldOn || byte == ItalicsOn || byte == ItalicsOff;
+}
 
 static bool IsLeadIn(uint8_t byte) {
     return IsLabelStyleCode(byte) || (byte != 0 && strchr(" !\"(),-./:;?{}", byte) != nullptr);
@@ -43,7 +46,7 @@ static void MakeUpperCopies(ConverterState& state) {
         ShortString line;
         memcpy(line.Data, lines.Line[i], lines.Line[i][0] + 1u);
         line = UpperCaseCopy(line);
-        lines.UpperLine[i] = line.Length() + uint32_t{LineBlockExtra} > LargestFreeBlock() ? nullptr : StoreLineCopy(line);
+        lines.UpperLine[i] = StoreLineCopy(line);
         if (lines.UpperLine[i] == nullptr) FatalError(state, "Out of memory");
     }
     lines.UpperCopiesMade = true;

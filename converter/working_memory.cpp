@@ -40,7 +40,10 @@ void ReleaseWorkingMemory(ConverterState& state) {
 }
 
 uint8_t* StoreLineCopy(const ShortString& line) {
-    uint8_t* block = static_cast<uint8_t*>(ObtainMemory(line.Length() + LineBlockExtra));
+    uint32_t size = line.Length() + uint32_t{LineBlockExtra};
+    // The largest free block is asked first, as for every buffer the converter takes.
+    if (size > LargestFreeBlock()) return nullptr;
+    uint8_t* block = static_cast<uint8_t*>(ObtainMemory(size));
     if (block != nullptr) memcpy(block, line.Data, line.Length() + 1u);
     return block;
 }
