@@ -3,9 +3,7 @@
 #include "toolkit/read_key.h"
 #include "viewer/page_drawing.h"
 
-constexpr uint8_t QuestionRow = 25;
-
-void ShowQuestion(const ShortString& text) { WriteAt(1, QuestionRow, QuestionAttr, text); }
+void ShowQuestion(const ShortString& text) { WriteAt(1, StatusRow, QuestionAttr, text); }
 
 void ShowQuestion(const char* text) { ShowQuestion(MakeShortString(text)); }
 

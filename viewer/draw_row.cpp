@@ -4,9 +4,6 @@
 #include "toolkit/display.h"
 #include "viewer/page_drawing.h"
 
-constexpr uint8_t LastColumn = 80;
-constexpr uint8_t FirstTextRow = 2, LastTextRow = 24, LastRow = 25;
-
 // The cells of one row gathered into runs of one attribute, so that every run
 // reaches video memory through a single WriteAt. Cells past column 80 are dropped.
 struct RowCells {

@@ -3,16 +3,14 @@
 #include "format/document_text.h"
 #include "toolkit/display.h"
 #include "toolkit/viewer_line_editor.h"
+#include "viewer/ask_yes_no.h"
 #include "viewer/page_drawing.h"
 
-constexpr TextAttr PromptAttr = MakeAttr(14, 1);
 constexpr TextAttr SearchingAttr = MakeAttr(15, 1);
 constexpr uint8_t FindFieldColumn = 7;
-constexpr uint8_t KeyRow = 25;
 // A found line goes to row 12, the middle of the page, once it is far enough down.
 constexpr uint16_t MiddleLine = 11;
 constexpr uint8_t MiddleRow = 12;
-constexpr uint16_t LastColumn = 80;
 
 static TextAttr FindAttr() { return IsColourDisplay() ? MakeAttr(10, 1) : MakeAttr(0, 7); }
 
@@ -58,8 +56,8 @@ static uint8_t RowOfLine(uint16_t line) { return line >= MiddleLine ? MiddleRow 
 
 void FindOrRepeat(ViewerState& state, uint8_t key) {
     if (key == 'F') {
-        WriteAt(1, KeyRow, PromptAttr, MakeShortString("Find: "));
-        state.SearchText = EditLine(FindFieldColumn, KeyRow, state.SearchText, SearchTextLimit,
+        ShowQuestion("Find: ");
+        state.SearchText = EditLine(FindFieldColumn, StatusRow, state.SearchText, SearchTextLimit,
                                     state.SearchAccepted, state.InsertMode, state.MainAttr);
         CutTo(state.SearchText, SearchTextLimit);
         DrawStatusLine(state);
@@ -68,7 +66,7 @@ void FindOrRepeat(ViewerState& state, uint8_t key) {
 
     ShortString searchKey = UpperCaseCopy(state.SearchText);
     uint16_t start = key == 'F' ? state.TextStart - 1 : state.LastFound;
-    WriteAt(1, KeyRow, SearchingAttr, MakeShortString("Searching . . . "));
+    WriteAt(1, StatusRow, SearchingAttr, MakeShortString("Searching . . . "));
     uint16_t last = 0;
     bool found = ScanForKey(state, searchKey, start, last);
     DrawStatusLine(state);

@@ -5,6 +5,7 @@
 #include "format/short_string.h"
 #include "viewer/viewer_state.h"
 
+constexpr uint8_t FirstTextRow = 2, LastTextRow = 24, StatusRow = 25, LastRow = 25, LastColumn = 80;
 constexpr TextAttr TimedMessageAttr = 0xF0;
 constexpr uint16_t TimedMessageMilliseconds = 2000;
 

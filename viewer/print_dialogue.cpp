@@ -8,7 +8,6 @@
 #include "viewer/page_drawing.h"
 #include "viewer/print_job.h"
 
-constexpr uint8_t FieldRow = 25;
 constexpr uint8_t PageLengthColumn = 24, PageLengthWidth = 5;
 constexpr uint8_t FileNameColumn = 15, FileNameWidth = 28;
 constexpr uint8_t DefaultPageLength = 66, ShortestPage = 13, LongestPage = 199;
@@ -30,7 +29,7 @@ static bool AskPageLength(ViewerState& state) {
     ShortString shown = DecimalText(state.PageLength);
     for (;;) {
         ShowQuestion("Printing page length:  ");
-        ShortString answer = EditLine(PageLengthColumn, FieldRow, shown, PageLengthWidth, state.SearchAccepted,
+        ShortString answer = EditLine(PageLengthColumn, StatusRow, shown, PageLengthWidth, state.SearchAccepted,
                                       state.InsertMode, state.MainAttr);
         if (state.SearchAccepted == 0) return false;
         int32_t value = 0;
@@ -72,7 +71,7 @@ static bool StartPrinterJob(ViewerState& state, PrintJob& job, bool wholeDocumen
 static bool StartFileJob(ViewerState& state, PrintJob& job) {
     job.Stream.StyleCodesToFile = AskYesNo(state, "Send special style characters to file");
     ShowQuestion("Send to file: ");
-    ShortString name = EditLine(FileNameColumn, FieldRow, MakeShortString("OUTFILE"), FileNameWidth,
+    ShortString name = EditLine(FileNameColumn, StatusRow, MakeShortString("OUTFILE"), FileNameWidth,
                                 state.SearchAccepted, state.InsertMode, state.MainAttr);
     if (state.SearchAccepted == 0) return false;
     CutTo(name, FileNameWidth);

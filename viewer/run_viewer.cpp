@@ -14,7 +14,6 @@
 #include "viewer/print_document.h"
 
 constexpr uint8_t KeySpace = 32;
-constexpr uint8_t FirstTextRow = 2, LastTextRow = 24, LastRow = 25, RowWidth = 80;
 
 // The title line and print permission come from the first byte.
 static void ReadTitleLine(ViewerState& state) {
@@ -173,7 +172,7 @@ bool HandleKey(ViewerState& state, BiosKey key) {
 void ExitViewer(ViewerState& state) {
     BlinkOn(state.DisplayKind);
     ConsoleSetAttr(state.StartupAttr);
-    for (uint8_t row = 1; row <= LastRow; ++row) WriteAt(1, row, state.StartupAttr, FillString(' ', RowWidth));
+    for (uint8_t row = 1; row <= LastRow; ++row) WriteAt(1, row, state.StartupAttr, FillString(' ', LastColumn));
     MoveCursor(1, 1);
     CursorOn();
 }

@@ -3,8 +3,6 @@
 #include "toolkit/display.h"
 #include "viewer/page_drawing.h"
 
-constexpr uint8_t StatusRow = 25, LastColumn = 80;
-
 // Columns 1 to 79; the indicator covers 1 to 7 and 76 to 80 of it.
 constexpr char KeyHelpText[] =
     "                 <F>ind, <R>epeat, F1: Help, \x18/\x19,PgUp/Dn,Hm/End, Esc: quit L:  ";
