@@ -31,7 +31,7 @@ static bool ChooseCompressor(ConverterState& state) {
     if (!FindCompressor(name, fullPath)) {
         ConsoleWrite(name);
         ConsoleWrite(" not found");
-        ConsoleWriteChar(7);
+        ConsoleBell();
         ConsoleWriteLine();
         ConsoleWriteLine();
         return false;

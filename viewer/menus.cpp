@@ -4,7 +4,6 @@
 #include "platform/console.h"
 #include "viewer/page_drawing.h"
 
-constexpr uint8_t Bell = 7;
 // The line of the main menu's first entry lands on row 9, the eighth text row.
 constexpr uint16_t MainMenuRowOffset = 8;
 
@@ -28,7 +27,7 @@ void FollowMarker(ViewerState& state, uint16_t markerPosition) {
     int32_t target = 0;
     bool valid = ParseNumber(state.SearchText, target, false);
     if (!valid || target < 1 || target > state.LineCount) {
-        ConsoleWriteChar(Bell);
+        ConsoleBell();
         ShowTimedMessage(state, "Invalid line number");
         return;
     }
