@@ -8,6 +8,7 @@
 #include "converter/run_command.h"
 #include "converter/stop_converter.h"
 #include "converter/template_store.h"
+#include "converter/text_edits.h"
 #include "converter/viewer_commands.h"
 #include "format/document_block.h"
 #include "platform/console.h"
@@ -18,9 +19,7 @@
 #include "toolkit/read_key.h"
 
 [[noreturn]] static void FailWith(ConverterState& state, const char* text, const ShortString& name) {
-    ShortString message = MakeShortString(text);
-    AppendText(message, name);
-    FatalError(state, message);
+    FatalError(state, JoinMessage(text, name));
 }
 
 // Asks before an existing file is replaced; false when it is to stay.
@@ -29,9 +28,7 @@ static bool MayWrite(ConverterState& state, const ShortString& outputName) {
     if (!OpenFile(outputName, FileAccess::ReadWrite, existing)) return true;
     CloseFile(existing);
     ConsoleSetForeground(15);
-    ShortString question = outputName;
-    AppendText(question, " already exists.  Overwrite ? (Y/N) N");
-    uint8_t answer = AskYesNo(state, question, false);
+    uint8_t answer = AskYesNo(state, JoinMessage("", outputName, " already exists.  Overwrite ? (Y/N) N"), false);
     ConsoleSetForeground(7);
     return answer == AnswerYes;
 }
@@ -97,11 +94,7 @@ static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
 static void RunOrStop(ConverterState& state, bool fits, const ShortString& command, const ShortString& outputName) {
     if (!fits) FailWith(state, "Command too long for ", outputName);
     int16_t result = RunCommand(command);
-    if (result == ProgramNotFound) {
-        ShortString message = CommandInterpreter();
-        AppendText(message, " not found");
-        FatalError(state, message);
-    }
+    if (result == ProgramNotFound) FatalError(state, JoinMessage("", CommandInterpreter(), " not found"));
     if (result != ProgramRan) FatalError(state, "Not enough memory");
 }
 
