@@ -12,7 +12,7 @@
 struct KeyInput {
     int Descriptor = STDIN_FILENO;
     KeyDecoder Decoder;
-    uint8_t Bytes[64];       // read, not yet decoded
+    uint8_t Bytes[64] = {};  // read, not yet decoded
     uint32_t ByteCount = 0;
     bool Closed = false;     // the descriptor has reported its end
     bool Ended = false;      // every key before the end has been read

@@ -17,12 +17,12 @@ void StartProcess(int argumentCount, char** arguments) {
     Arguments = arguments;
     // A closed pipe (a print spooler that has gone) shows as a failed write
     // with EPIPE, which the caller reports, instead of ending the program.
+    // Likewise a write past a file size limit fails with EFBIG, which the
+    // viewer reports as "Out of disk space".
     struct sigaction ignore = {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, nullptr);
-    // Likewise a write past a file size limit fails with EFBIG, which the
-    // viewer reports as "Out of disk space", instead of ending the program.
-    signal(SIGXFSZ, SIG_IGN);
+    sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 int ArgumentCount() { return Count > 0 ? Count - 1 : 0; }
