@@ -122,50 +122,63 @@ static void Print(ViewerState& state, uint8_t) {
     DrawStatusLine(state);
 }
 
-// A key's code after upper-casing, the action and the argument it is given.
+// What a key does: Quit ends the key loop, every other command runs its routine.
+enum class KeyCommand : uint8_t { Quit, LineDown, LineUp, PageDown, PageUp, GoToStart, GoToEnd, Help, MainMenu,
+                                  MenuDigit, Find, Print };
+
+// The routine of each command, in the order of KeyCommand. The bindings hold
+// commands rather than routines: bytes cost the viewer's image less than pointers.
 using KeyAction = void (*)(ViewerState& state, uint8_t argument);
+constexpr KeyAction Actions[] = {nullptr,   LineDown, LineUp,      PageDown,     PageUp,       GoToStart,
+                                 GoToEnd,   Help,     MainMenuKey, MenuDigitKey, FindOrRepeat, Print};
+static_assert(sizeof Actions / sizeof Actions[0] == static_cast<unsigned>(KeyCommand::Print) + 1);
+
+// A key's code after upper-casing, its command and the argument the routine is given.
 struct KeyBinding {
     uint8_t Code;
     uint8_t Argument;
-    KeyAction Action;  // none for Esc, which ends the key loop
+    KeyCommand Command;
 };
 
 // Extended keys (scan codes) and Space. Alt-F9, Alt-F1, Alt-F2, Alt-F10,
 // Ctrl-F10, Alt-F8, Ctrl-PgDn and Alt-1 to Alt-3 arrive here upper-cased as
 // the codes of Down, Up, PgUp, PgDn, Home, End, Shift-F3 and Shift-F5 to F7.
 constexpr KeyBinding ExtendedKeys[] = {
-    {ScanDown, 0, LineDown},      {KeySpace, 0, LineDown},   {ScanUp, 0, LineUp},
-    {ScanPgDn, 0, PageDown},      {ScanPgUp, 0, PageUp},     {ScanHome, 0, GoToStart},
-    {ScanCtrlPgUp, 0, GoToStart}, {ScanEnd, 0, GoToEnd},     {ScanShiftF3, 0, GoToEnd},
-    {ScanF1, 0, Help},            {ScanAlt0, 0, MainMenuKey}, {ScanShiftF5, 1, MainMenuKey},
-    {ScanShiftF6, 2, MainMenuKey}, {ScanShiftF7, 3, MainMenuKey}, {ScanAlt1 + 3, 4, MainMenuKey},
-    {ScanAlt1 + 4, 5, MainMenuKey}, {ScanAlt1 + 5, 6, MainMenuKey}, {ScanAlt1 + 6, 7, MainMenuKey},
-    {ScanAlt1 + 7, 8, MainMenuKey}, {ScanAlt9, 9, MainMenuKey},
+    {ScanDown, 0, KeyCommand::LineDown},      {KeySpace, 0, KeyCommand::LineDown},
+    {ScanUp, 0, KeyCommand::LineUp},          {ScanPgDn, 0, KeyCommand::PageDown},
+    {ScanPgUp, 0, KeyCommand::PageUp},        {ScanHome, 0, KeyCommand::GoToStart},
+    {ScanCtrlPgUp, 0, KeyCommand::GoToStart}, {ScanEnd, 0, KeyCommand::GoToEnd},
+    {ScanShiftF3, 0, KeyCommand::GoToEnd},    {ScanF1, 0, KeyCommand::Help},
+    {ScanAlt0, 0, KeyCommand::MainMenu},      {ScanShiftF5, 1, KeyCommand::MainMenu},
+    {ScanShiftF6, 2, KeyCommand::MainMenu},   {ScanShiftF7, 3, KeyCommand::MainMenu},
+    {ScanAlt1 + 3, 4, KeyCommand::MainMenu},  {ScanAlt1 + 4, 5, KeyCommand::MainMenu},
+    {ScanAlt1 + 5, 6, KeyCommand::MainMenu},  {ScanAlt1 + 6, 7, KeyCommand::MainMenu},
+    {ScanAlt1 + 7, 8, KeyCommand::MainMenu},  {ScanAlt9, 9, KeyCommand::MainMenu},
 };
 
 // Ordinary keys, letters upper-cased.
 constexpr KeyBinding OrdinaryKeys[] = {
-    {KeyEsc, 0, nullptr},
-    {'1', '1', MenuDigitKey}, {'2', '2', MenuDigitKey}, {'3', '3', MenuDigitKey},
-    {'4', '4', MenuDigitKey}, {'5', '5', MenuDigitKey}, {'6', '6', MenuDigitKey},
-    {'7', '7', MenuDigitKey}, {'8', '8', MenuDigitKey}, {'9', '9', MenuDigitKey},
-    {'F', 'F', FindOrRepeat}, {'R', 'R', FindOrRepeat}, {'P', 0, Print},
+    {KeyEsc, 0, KeyCommand::Quit},
+    {'1', '1', KeyCommand::MenuDigit}, {'2', '2', KeyCommand::MenuDigit}, {'3', '3', KeyCommand::MenuDigit},
+    {'4', '4', KeyCommand::MenuDigit}, {'5', '5', KeyCommand::MenuDigit}, {'6', '6', KeyCommand::MenuDigit},
+    {'7', '7', KeyCommand::MenuDigit}, {'8', '8', KeyCommand::MenuDigit}, {'9', '9', KeyCommand::MenuDigit},
+    {'F', 'F', KeyCommand::Find},      {'R', 'R', KeyCommand::Find},      {'P', 0, KeyCommand::Print},
 };
 
-template <unsigned Count>
-static const KeyBinding* FindBinding(const KeyBinding (&table)[Count], uint8_t code) {
-    for (const KeyBinding& binding : table)
-        if (binding.Code == code) return &binding;
+static const KeyBinding* FindBinding(const KeyBinding* table, unsigned count, uint8_t code) {
+    for (unsigned i = 0; i < count; ++i)
+        if (table[i].Code == code) return &table[i];
     return nullptr;
 }
 
 bool HandleKey(ViewerState& state, BiosKey key) {
     uint8_t code = UpperCaseByte(key.Code);
-    const KeyBinding* binding = key.Extended || code == KeySpace ? FindBinding(ExtendedKeys, code)
-                                                                 : FindBinding(OrdinaryKeys, code);
+    const KeyBinding* binding = key.Extended || code == KeySpace
+                                    ? FindBinding(ExtendedKeys, sizeof ExtendedKeys / sizeof ExtendedKeys[0], code)
+                                    : FindBinding(OrdinaryKeys, sizeof OrdinaryKeys / sizeof OrdinaryKeys[0], code);
     if (binding == nullptr) return true;  // keys the tables do not list do nothing
-    if (binding->Action == nullptr) return false;
-    binding->Action(state, binding->Argument);
+    if (binding->Command == KeyCommand::Quit) return false;
+    Actions[static_cast<uint8_t>(binding->Command)](state, binding->Argument);
     return true;
 }
 
