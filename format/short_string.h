@@ -3,7 +3,10 @@
 #include <stdint.h>
 
 struct ShortString {
-    uint8_t Data[256] = {};  // Data[0] is the length, Data[1..Length()] the bytes
+    // Data[0] is the length, Data[1..Length()] the bytes. The bytes past the
+    // length are not kept and never read, so a new string clears only its length.
+    uint8_t Data[256];
+    ShortString() { Data[0] = 0; }
 
     uint8_t Length() const { return Data[0]; }
     uint8_t& operator[](uint8_t position) { return Data[position]; }
