@@ -36,11 +36,8 @@ static constexpr uint16_t Glyphs[256] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
 };
 
-uint32_t Cp437Glyph(uint8_t byte) { return Glyphs[byte]; }
-
-uint8_t Cp437Utf8(uint8_t byte, uint8_t* out) { return EncodeUtf8(Glyphs[byte], out); }
-
-uint8_t EncodeUtf8(uint32_t codePoint, uint8_t* out) {
+// A code point up to U+FFFF (every glyph is one) in UTF-8, stored at out; returns the count.
+static uint8_t EncodeUtf8(uint32_t codePoint, uint8_t* out) {
     if (codePoint < 0x80) {
         out[0] = static_cast<uint8_t>(codePoint);
         return 1;
@@ -55,6 +52,10 @@ uint8_t EncodeUtf8(uint32_t codePoint, uint8_t* out) {
     out[2] = static_cast<uint8_t>(0x80 | (codePoint & 0x3F));
     return 3;
 }
+
+uint32_t Cp437Glyph(uint8_t byte) { return Glyphs[byte]; }
+
+uint8_t Cp437Utf8(uint8_t byte, uint8_t* out) { return EncodeUtf8(Glyphs[byte], out); }
 
 bool Cp437FromCodePoint(uint32_t codePoint, uint8_t& byte) {
     if (codePoint < 0x80) {

@@ -9,9 +9,6 @@ uint32_t Cp437Glyph(uint8_t byte);
 // The glyph of byte in UTF-8, stored at out (room for 3 bytes); returns the count.
 uint8_t Cp437Utf8(uint8_t byte, uint8_t* out);
 
-// A code point up to U+FFFF (every glyph is one) in UTF-8, stored at out; returns the count.
-uint8_t EncodeUtf8(uint32_t codePoint, uint8_t* out);
-
 // The byte for codePoint. Code points below 128 are their own bytes, controls
 // included, as a text file holds them; the glyphs of the bytes 1-31 and 127
 // (U+263A, U+2302, ...) give those bytes too, and every glyph of 128-255 its
