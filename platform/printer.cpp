@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/output_buffer.h"
 #include "platform/printer.h"
 
 constexpr char DefaultPrinter[] = "/dev/lp0";
@@ -136,15 +137,10 @@ bool OpenPrinter(PrinterOutput& printer) {
 
 bool WritePrinter(PrinterOutput& printer, const void* bytes, uint32_t count) {
     if (printer.Broken || printer.Descriptor < 0) return false;
-    uint32_t done = 0;
-    while (done < count) {
-        ssize_t put = write(printer.Descriptor, static_cast<const uint8_t*>(bytes) + done, count - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put < 0 && errno == EPIPE) printer.Broken = true;
-        if (put <= 0) return false;
-        done += static_cast<uint32_t>(put);
-    }
-    return true;
+    errno = 0;  // only a write that fails with EPIPE tells of a closed pipe
+    if (WriteFully(printer.Descriptor, static_cast<const uint8_t*>(bytes), count)) return true;
+    if (errno == EPIPE) printer.Broken = true;
+    return false;
 }
 
 bool ClosePrinter(PrinterOutput& printer) {
