@@ -25,12 +25,12 @@ void ConsoleClearScreen() {
         uint16_t rows = TerminalRows();
         SendAttr(Console.Attr);
         AppendOutputByte(Output, '\r');
-        SendSequence(rows, 'B');
+        SendSequence(rows, CursorDownFinal);
         for (uint16_t i = 0; i < rows; ++i) {
             MakeRoom();
             AppendOutputByte(Output, '\n');
         }
-        SendSequence(rows, 'A');
+        SendSequence(rows, CursorUpFinal);
         if (Console.Window.Left > 1) SendSequence(Console.Window.Left - 1u, CursorForwardFinal);
         Flush();
     } else if (!RowIsEmpty()) {
@@ -45,7 +45,7 @@ void ConsoleClearScreen() {
 void ConsoleInsertLine() {
     MakeRoom();
     AbandonSequence();
-    if (Console.Terminal) AppendOutput(Output, "\x1b[L");
+    if (Console.Terminal) AppendOutput(Output, LineInsert);
     else if (!RowIsEmpty()) EmitRowText();  // the row moves down and stays on screen
     ClearRow();
 }
@@ -53,7 +53,7 @@ void ConsoleInsertLine() {
 void ConsoleDeleteLine() {
     MakeRoom();
     AbandonSequence();
-    if (Console.Terminal) AppendOutput(Output, "\x1b[M");
+    if (Console.Terminal) AppendOutput(Output, LineDelete);
     ClearRow();
 }
 

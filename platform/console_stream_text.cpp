@@ -25,7 +25,7 @@ static void MoveColumn(uint8_t column) {
     if (Console.Terminal && column != Console.Column) {
         MakeRoom();
         if (column > Console.Column) SendSequence(column - Console.Column, CursorForwardFinal);
-        else SendSequence(Console.Column - column, 'D');
+        else SendSequence(Console.Column - column, CursorBackwardFinal);
     }
     Console.Column = column;
 }
@@ -137,7 +137,7 @@ void ConsoleGotoXY(uint8_t column, uint8_t row) {
         if (Console.Terminal) {
             MakeRoom();
             SendSequence(screenRow > Console.Row ? screenRow - Console.Row : Console.Row - screenRow,
-                         screenRow > Console.Row ? 'B' : 'A');
+                         screenRow > Console.Row ? CursorDownFinal : CursorUpFinal);
         } else if (!RowIsEmpty()) {
             EmitRowText();
         }

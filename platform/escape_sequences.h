@@ -20,13 +20,20 @@ constexpr char ScrollRegionReset[] = "\x1b[r";
 // Reverse Index scrolls it down.
 constexpr char LineIndex[] = "\x1b" "D";
 constexpr char LineReverseIndex[] = "\x1b" "M";
+// At the cursor's row: a blank row in, the rows below moving down; the row
+// out, the rows below moving up.
+constexpr char LineInsert[] = "\x1b[L";
+constexpr char LineDelete[] = "\x1b[M";
 constexpr char BellSignal[] = "\a";
 
 // Sequences with parameters: CSI, the numbers separated by ';', the final byte.
 constexpr char ControlSequenceIntroducer[] = "\x1b[";
 constexpr char ParameterSeparator = ';';
 constexpr char CursorPositionFinal = 'H';     // CUP row;column
+constexpr char CursorUpFinal = 'A';           // CUU count
+constexpr char CursorDownFinal = 'B';         // CUD count
 constexpr char CursorForwardFinal = 'C';      // CUF count
+constexpr char CursorBackwardFinal = 'D';     // CUB count
 constexpr char EraseCharactersFinal = 'X';    // ECH count, in the current background
 constexpr char ScrollRegionFinal = 'r';       // DECSTBM top;bottom
 constexpr char GraphicRenditionFinal = 'm';   // SGR parameters
