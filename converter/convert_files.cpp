@@ -8,7 +8,7 @@
 void ConvertFiles(ConverterState& state) {
     for (;;) {
         ObtainWorkingMemory(state);
-        state.SourcePath = state.DirectoryPrefix;
+        state.SourcePath = state.Search.Directory;
         AppendText(state.SourcePath, state.Search.Name, SourcePathLimit);
         PrepareText(state);
         WriteViewer(state);

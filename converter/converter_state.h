@@ -48,9 +48,8 @@ struct SourceLines {
 struct ConverterState {
     ConversionSettings Settings;
     ShortString Pattern;          // the first argument, cut to 80 bytes and upper-cased
-    ShortString DirectoryPrefix;  // the pattern's directory as found on disk (real case), ending in '/'
-    DirectorySearch Search;       // its Name is the matched file name
-    ShortString SourcePath;       // DirectoryPrefix + matched name
+    DirectorySearch Search;       // its Directory (real case) and Name make the source path
+    ShortString SourcePath;       // Search.Directory + Search.Name
     TextAttr SavedAttr = 0x07;
     bool InsertMode = true;       // the line editor's mode, for the whole run
 

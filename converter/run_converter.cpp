@@ -61,12 +61,10 @@ static void ChooseColours(ConverterState& state) {
 
 // The first match of the pattern. The directory search resolves the
 // pattern's directory without regard to case, so the files are read through
-// the directory as it is on disk.
+// the directory as it is on disk (Search.Directory).
 static void FindFirstFile(ConverterState& state) {
-    if (FindFirst(state.Pattern, AttrAnyEntry, state.Search) != 0) {
+    if (FindFirst(state.Pattern, AttrAnyEntry, state.Search) != 0)
         FatalError(state, JoinMessage("No files matching ", state.Pattern));
-    }
-    state.DirectoryPrefix = state.Search.Directory;
 }
 
 void RunConverter(ConverterState& state) {
