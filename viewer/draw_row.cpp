@@ -69,6 +69,16 @@ void DrawPage(ViewerState& state) {
     for (uint8_t row = FirstTextRow; row <= LastTextRow; ++row) DrawRow(state, row, false);
 }
 
+void DrawPageFrom(ViewerState& state, uint16_t topLine) {
+    state.BottomLine = topLine - 1;
+    state.DrawPos = state.LineIndex[topLine];
+    DrawPage(state);
+}
+
+uint16_t TopLine(const ViewerState& state) {
+    return state.BottomLine > PageRows - 1 ? state.BottomLine - (PageRows - 1) : 1;
+}
+
 void ScrollTextArea(bool up) {
     ConsoleSetWindow(1, FirstTextRow, LastColumn, LastTextRow);
     ConsoleGotoXY(1, 1);

@@ -79,9 +79,7 @@ void FindOrRepeat(ViewerState& state, uint8_t key) {
     state.LastFound = last;
     uint16_t line = LineOfPosition(state, last);
     uint16_t topLine = line >= MiddleLine ? line - (MiddleLine - 1) : 1;
-    state.BottomLine = topLine - 1;
-    state.DrawPos = state.LineIndex[topLine];
-    DrawPage(state);
+    DrawPageFrom(state, topLine);
     DrawPositionIndicator(state);
     HighlightMatch(state, FindAttr());
 }

@@ -75,7 +75,5 @@ void ShowHelp(ViewerState& state) {
     WaitForKeyAndDrain();
 
     // The same lines come back, drawn afresh from the top line.
-    state.BottomLine = state.BottomLine > PageRows ? state.BottomLine - PageRows : 0;
-    state.DrawPos = state.LineIndex[state.BottomLine + 1];
-    DrawPage(state);
+    DrawPageFrom(state, TopLine(state));
 }

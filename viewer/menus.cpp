@@ -7,16 +7,6 @@
 // The line of the main menu's first entry lands on row 9, the eighth text row.
 constexpr uint16_t MainMenuRowOffset = 8;
 
-static uint16_t TopLine(const ViewerState& state) {
-    return state.BottomLine > PageRows - 1 ? state.BottomLine - (PageRows - 1) : 1;
-}
-
-static void ShowFromLine(ViewerState& state, uint16_t topLine) {
-    state.BottomLine = topLine - 1;
-    state.DrawPos = state.LineIndex[topLine];
-    DrawPage(state);
-}
-
 void FollowMarker(ViewerState& state, uint16_t markerPosition) {
     state.SearchText = ShortString();
     for (uint16_t q = markerPosition + 1; q <= state.TextLength && IsDigit(TextByte(state, q)); ++q)
@@ -31,7 +21,7 @@ void FollowMarker(ViewerState& state, uint16_t markerPosition) {
         ShowTimedMessage(state, "Invalid line number");
         return;
     }
-    ShowFromLine(state, static_cast<uint16_t>(target));
+    DrawPageFrom(state, static_cast<uint16_t>(target));
 }
 
 void MenuDigitKey(ViewerState& state, uint8_t digit) {
@@ -69,7 +59,7 @@ void MainMenuKey(ViewerState& state, uint8_t entry) {
     uint16_t line = 1;  // ends as the first line that starts after the marker
     while (line <= state.LineCount && state.LineIndex[line] < marker) ++line;
     if (line >= state.LineCount) return;
-    ShowFromLine(state, line <= MainMenuRowOffset ? 1 : line - MainMenuRowOffset);
+    DrawPageFrom(state, line <= MainMenuRowOffset ? 1 : line - MainMenuRowOffset);
 }
 
 bool HasMainMenu(const ViewerState& state) { return state.MainMenuCount > 0; }

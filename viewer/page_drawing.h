@@ -14,6 +14,10 @@ constexpr uint16_t TimedMessageMilliseconds = 2000;
 void DrawRow(ViewerState& state, uint8_t row, bool forced);
 // Rows 2 to 24 in one pass; the caller sets DrawPos and BottomLine first.
 void DrawPage(ViewerState& state);
+// The page whose top line is topLine (an indexed line), in one pass.
+void DrawPageFrom(ViewerState& state, uint16_t topLine);
+// The line on row 2 of the page shown, or 1 before the first page.
+uint16_t TopLine(const ViewerState& state);
 // Moves rows 2 to 24 by one line (up: the text moves up) with a console scroll.
 void ScrollTextArea(bool up);
 void DrawTitleBar(ViewerState& state);

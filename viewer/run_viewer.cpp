@@ -49,9 +49,7 @@ bool StartViewer(ViewerState& state, const DocumentSource& document) {
     // Without a title line row 1 stays as the mode switch left it.
     if (state.TextStart > 1) DrawTitleBar(state);
     DrawStatusLine(state);
-    state.DrawPos = state.TextStart;
-    state.BottomLine = 0;
-    DrawPage(state);
+    DrawPageFrom(state, 1);
     return true;
 }
 
@@ -78,40 +76,21 @@ static void LineUp(ViewerState& state, uint8_t) {
 // The old bottom line becomes the top line, or the last page comes.
 static void PageDown(ViewerState& state, uint8_t) {
     if (state.BottomLine >= state.LineCount) return;
-    if (state.BottomLine + PageRows - 1 <= state.LineCount) {
-        state.DrawPos = state.LineIndex[state.BottomLine];
-        state.BottomLine -= 1;
-    } else {
-        state.BottomLine = state.LineCount - PageRows;
-        state.DrawPos = state.LineIndex[state.LineCount - PageRows + 1];
-    }
-    DrawPage(state);
+    if (state.BottomLine + PageRows - 1 <= state.LineCount) DrawPageFrom(state, state.BottomLine);
+    else DrawPageFrom(state, state.LineCount - PageRows + 1);
 }
 
 // The old top line becomes the bottom line, or the first page comes.
 static void PageUp(ViewerState& state, uint8_t) {
     constexpr uint16_t Step = 2 * PageRows - 1;
-    if (state.BottomLine <= Step) {
-        state.BottomLine = 0;
-        state.DrawPos = state.LineIndex[1];
-    } else {
-        state.BottomLine -= Step;
-        state.DrawPos = state.LineIndex[state.BottomLine + 1];
-    }
-    DrawPage(state);
+    DrawPageFrom(state, state.BottomLine <= Step ? 1 : state.BottomLine - Step + 1);
 }
 
-static void GoToStart(ViewerState& state, uint8_t) {
-    state.DrawPos = state.LineIndex[1];
-    state.BottomLine = 0;
-    DrawPage(state);
-}
+static void GoToStart(ViewerState& state, uint8_t) { DrawPageFrom(state, 1); }
 
 static void GoToEnd(ViewerState& state, uint8_t) {
     if (state.LineCount <= PageRows) return;
-    state.BottomLine = state.LineCount - PageRows;
-    state.DrawPos = state.LineIndex[state.LineCount - PageRows + 1];
-    DrawPage(state);
+    DrawPageFrom(state, state.LineCount - PageRows + 1);
 }
 
 static void Help(ViewerState& state, uint8_t) { ShowHelp(state); }
