@@ -19,7 +19,7 @@ static bool PrinterReady() { return (PrinterStatus() & ReadyMask) == ReadyBits; 
 // Screen only: the lines on rows 2 to 24, through the document's end when it
 // ends above row 24.
 static void SetScreenRange(const ViewerState& state, PrintJob& job) {
-    job.First = state.LineIndex[state.BottomLine - (PageRows - 1)];
+    job.First = state.LineIndex[TopLine(state)];
     job.Last = state.BottomLine > state.LineCount ? state.TextLength : state.LineIndex[state.BottomLine + 1] - 1;
 }
 
