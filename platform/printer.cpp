@@ -30,7 +30,8 @@ static const char* PrinterName() {
     return name != nullptr && name[0] != '\0' ? name : DefaultPrinter;
 }
 
-static bool IsExecutableFile(const char* path) {
+// A regular file the spooler's shell could run; paths may be longer than a ShortString.
+static bool IsRunnableProgram(const char* path) {
     struct stat info;
     return stat(path, &info) == 0 && S_ISREG(info.st_mode) && access(path, X_OK) == 0;
 }
@@ -43,7 +44,7 @@ static bool ProgramFound(const char* command) {
     char program[PathLimit];
     memcpy(program, command, length);
     program[length] = '\0';
-    if (memchr(program, '/', length) != nullptr) return IsExecutableFile(program);
+    if (memchr(program, '/', length) != nullptr) return IsRunnableProgram(program);
 
     const char* entry = getenv("PATH");
     if (entry == nullptr) entry = "/usr/bin:/bin";
@@ -54,7 +55,7 @@ static bool ProgramFound(const char* command) {
         int written = directoryLength == 0
                           ? snprintf(candidate, sizeof candidate, "./%s", program)
                           : snprintf(candidate, sizeof candidate, "%.*s/%s", directoryLength, entry, program);
-        if (written > 0 && static_cast<size_t>(written) < sizeof candidate && IsExecutableFile(candidate))
+        if (written > 0 && static_cast<size_t>(written) < sizeof candidate && IsRunnableProgram(candidate))
             return true;
         if (entry[directoryLength] == '\0') return false;
         entry += directoryLength + 1;
