@@ -10,7 +10,7 @@
 
 #include "platform/bios_video.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
+#include "platform/linux/cp437.h"
 #include "platform/presenter.h"
 #include "platform/video_memory.h"
 #include "pty_screen.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/key_decoder.h"
+#include "platform/linux/key_decoder.h"
 #include "platform/keyboard.h"
 #include "toolkit/read_key.h"
 

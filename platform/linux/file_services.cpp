@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
-#include "platform/path_text.h"
+#include "platform/linux/path_text.h"
 
 bool OpenFile(const ShortString& name, FileAccess access, FileHandle& file) {
     PathText path(name);

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 
 #include "platform/files.h"
-#include "platform/path_text.h"
+#include "platform/linux/path_text.h"
 
 constexpr int FoundEntry = 0, PathNotFound = 3, NoMoreFiles = 18;
 

@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/output_buffer.h"
+#include "platform/linux/output_buffer.h"
 #include "platform/printer.h"
 
 constexpr char DefaultPrinter[] = "/dev/lp0";

@@ -4,7 +4,7 @@
 
 #include "platform/bios_video.h"
 #include "platform/console_stream.h"
-#include "platform/console_stream_state.h"
+#include "platform/linux/console_stream_state.h"
 
 constexpr uint32_t OutputCapacity = 8192, OutputReserve = 128;
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <stdint.h>
 
-#include "platform/output_buffer.h"
-#include "platform/terminal_colours.h"
+#include "platform/linux/output_buffer.h"
+#include "platform/linux/terminal_colours.h"
 #include "platform/video_memory.h"
 
 constexpr uint8_t PendingScrollLimit = 8;

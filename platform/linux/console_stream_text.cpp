@@ -2,9 +2,9 @@
 #include <string.h>
 
 #include "platform/console.h"
-#include "platform/console_stream_state.h"
-#include "platform/escape_sequences.h"
-#include "platform/utf8.h"
+#include "platform/linux/console_stream_state.h"
+#include "platform/linux/escape_sequences.h"
+#include "platform/linux/utf8.h"
 
 constexpr uint8_t Unknown = '?';
 

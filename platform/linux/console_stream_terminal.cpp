@@ -5,11 +5,11 @@
 
 #include "platform/console.h"
 #include "platform/console_stream.h"
-#include "platform/console_stream_state.h"
-#include "platform/escape_sequences.h"
+#include "platform/linux/console_stream_state.h"
+#include "platform/linux/escape_sequences.h"
 #include "platform/process.h"
-#include "platform/signals.h"
-#include "platform/terminal_mode.h"
+#include "platform/linux/signals.h"
+#include "platform/linux/terminal_mode.h"
 
 static uint16_t TerminalRows() {
     winsize size;

@@ -2,9 +2,9 @@
 #include <string.h>
 
 #include "platform/bios_video.h"
-#include "platform/cp437.h"
-#include "platform/escape_sequences.h"
-#include "platform/presenter_state.h"
+#include "platform/linux/cp437.h"
+#include "platform/linux/escape_sequences.h"
+#include "platform/linux/presenter_state.h"
 
 // The most bytes one cell can take: a full colour change and its glyph.
 constexpr uint32_t CellRoom = 64;

@@ -6,10 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/cp437.h"
+#include "platform/linux/cp437.h"
 #include "platform/files.h"
-#include "platform/path_text.h"
-#include "platform/utf8.h"
+#include "platform/linux/path_text.h"
+#include "platform/linux/utf8.h"
 
 constexpr uint32_t TextBufferBytes = 4096;
 constexpr uint8_t CtrlZ = 0x1A, CarriageReturn = 13, LineFeed = 10;

@@ -1,7 +1,7 @@
 // Terminal input sequences and the BIOS keys they stand for.
 #include <string.h>
 
-#include "platform/key_decoder.h"
+#include "platform/linux/key_decoder.h"
 
 // BIOS scan codes not named by the toolkit: the plain function keys, which
 // matter here because an ESC before them makes the Alt keys.

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "format/text_attr.h"
-#include "platform/output_buffer.h"
-#include "platform/terminal_colours.h"
+#include "platform/linux/output_buffer.h"
+#include "platform/linux/terminal_colours.h"
 
 // Text streams to the terminal as it is written, in explicit SGR colours, so
 // that the whole run stays in the terminal's scrollback. Moves within the

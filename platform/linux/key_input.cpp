@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include "platform/console.h"
-#include "platform/key_decoder.h"
+#include "platform/linux/key_decoder.h"
 #include "platform/keyboard.h"
-#include "platform/signals.h"
+#include "platform/linux/signals.h"
 
 struct KeyInput {
     int Descriptor = STDIN_FILENO;

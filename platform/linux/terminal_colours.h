@@ -3,7 +3,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "platform/output_buffer.h"
+#include "platform/linux/output_buffer.h"
 
 // What a cell shows: DOS colours 0-15 and the blink flag.
 struct TerminalPen {

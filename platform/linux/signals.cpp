@@ -1,4 +1,4 @@
-#include "platform/signals.h"
+#include "platform/linux/signals.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/process.h"
-#include "platform/terminal_mode.h"
+#include "platform/linux/terminal_mode.h"
 
 constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 

@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 #include "platform/bios_video.h"
-#include "platform/cp437.h"
-#include "platform/escape_sequences.h"
-#include "platform/presenter_state.h"
+#include "platform/linux/cp437.h"
+#include "platform/linux/escape_sequences.h"
+#include "platform/linux/presenter_state.h"
 #include "platform/process.h"
-#include "platform/signals.h"
-#include "platform/terminal_mode.h"
+#include "platform/linux/signals.h"
+#include "platform/linux/terminal_mode.h"
 
 constexpr uint8_t NoticeAttr = 0x70;
 constexpr char SmallTerminalNotice[] = "The terminal is smaller than 80 x 25";

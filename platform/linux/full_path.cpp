@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
-#include "platform/path_text.h"
+#include "platform/linux/path_text.h"
 
 constexpr unsigned PathBytes = PATH_MAX + 256;
 

@@ -9,9 +9,9 @@
 #include <sys/wait.h>
 
 #include "platform/console.h"
-#include "platform/path_text.h"
+#include "platform/linux/path_text.h"
 #include "platform/process.h"
-#include "platform/terminal_mode.h"
+#include "platform/linux/terminal_mode.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "platform/path_text.h"
+#include "platform/linux/path_text.h"
 
 static char PartialName[256];
 static volatile sig_atomic_t Noted = 0;

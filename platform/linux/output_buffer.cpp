@@ -1,11 +1,11 @@
-#include "platform/output_buffer.h"
+#include "platform/linux/output_buffer.h"
 
 #include <errno.h>
 #include <poll.h>
 #include <string.h>
 #include <unistd.h>
 
-#include "platform/escape_sequences.h"
+#include "platform/linux/escape_sequences.h"
 
 void AppendOutputBytes(OutputBuffer& output, const uint8_t* bytes, uint32_t count) {
     if (count > OutputRoom(output)) count = OutputRoom(output);

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
-#include "platform/path_text.h"
+#include "platform/linux/path_text.h"
 
 static bool StatEntry(const ShortString& name, struct stat& info) {
     PathText path(name);

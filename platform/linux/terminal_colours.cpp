@@ -1,8 +1,8 @@
-#include "platform/terminal_colours.h"
+#include "platform/linux/terminal_colours.h"
 
 #include <string.h>
 
-#include "platform/escape_sequences.h"
+#include "platform/linux/escape_sequences.h"
 
 // DOS colour order (blue before red) to ANSI colour order (red before blue).
 constexpr uint8_t AnsiOfDos[8] = {0, 4, 2, 6, 1, 5, 3, 7};

@@ -1,4 +1,4 @@
-#include "platform/key_decoder.h"
+#include "platform/linux/key_decoder.h"
 
 #include <string.h>
 
