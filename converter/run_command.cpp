@@ -8,7 +8,7 @@ int16_t RunCommand(const ShortString& command) {
     CutTo(commandText, CommandLimit);
     if (commandText.Length() == 0) {
         ConsoleSetForeground(14);
-        ConsoleWrite("TYPE EXIT to return to KESTRO . . .");
+        ConsoleWrite("TYPE EXIT to return to Corvane . . .");
         ConsoleWriteLine();
         ConsoleSetForeground(7);
     }

@@ -31,11 +31,12 @@ static bool GlobMatches(const uint8_t* pattern, size_t patternLength, const char
     size_t p = 0, n = 0, nameLength = strlen(name);
     size_t starAt = SIZE_MAX, resumeAt = 0;
     while (n < nameLength) {
-        if (p < patternLength && (pattern[p] == '?' || SameLetters(pattern[p], static_cast<uint8_t>(name[n])))) {
-            ++p, ++n;
-        } else if (p < patternLength && pattern[p] == '*') {
+        // A '*' is always a wildcard, also where the name holds a '*' itself.
+        if (p < patternLength && pattern[p] == '*') {
             starAt = p++;
             resumeAt = n;
+        } else if (p < patternLength && (pattern[p] == '?' || SameLetters(pattern[p], static_cast<uint8_t>(name[n])))) {
+            ++p, ++n;
         } else if (starAt != SIZE_MAX) {
             p = starAt + 1;
             n = ++resumeAt;

@@ -58,6 +58,25 @@ TEST_F(DirectorySearchTest, PatternsWithoutRegardToCase) {
     EXPECT_EQ(Find("DOCS/"), (Names{"error 18"}));
 }
 
+// A '*' in the pattern is a wildcard also where the name holds a '*'.
+TEST_F(DirectorySearchTest, StarMatchesNamesHoldingAStar) {
+    Directory.MakeDirectory("stars");
+    for (const char* name : {"*star.txt", "a*b.txt", "**", "plain.txt"}) WriteFileText(Directory.Path("stars/") + name, "");
+    struct Case {
+        const char* pattern;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"STARS/*.TXT", {"in stars/", "*star.txt", "a*b.txt", "plain.txt"}},
+        {"STARS/*STAR.TXT", {"in stars/", "*star.txt"}},
+        {"STARS/A*B.TXT", {"in stars/", "a*b.txt"}},
+        {"STARS/*B.*", {"in stars/", "a*b.txt"}},
+        {"STARS/?STAR.TXT", {"in stars/", "*star.txt"}},
+        {"STARS/*", {"in stars/", "**", "*star.txt", "a*b.txt", "plain.txt"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Find(c.pattern, 0), c.expected) << c.pattern;
+}
+
 TEST_F(DirectorySearchTest, DirectoryPartResolvedComponentByComponent) {
     Directory.MakeDirectory("docs/sub/Deep");
     WriteFileText(Directory.Path("docs/sub/Deep/x.txt"), "");

@@ -72,7 +72,7 @@ TEST_F(RunCommandTest, EmptyCommandStartsTheInterpreterForTheUser) {
     EXPECT_EQ(RunCommand(ShortString()), 0);
     EXPECT_EQ(Arguments(), "0\n");
     std::string text = ConsoleText();
-    size_t line = text.find("TYPE EXIT to return to KESTRO . . .");
+    size_t line = text.find("TYPE EXIT to return to Corvane . . .");
     ASSERT_NE(line, std::string::npos) << text;
     // The line goes out in yellow, keeping the background.
     size_t colour = text.rfind("\x1b[", line);
