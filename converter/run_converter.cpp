@@ -59,11 +59,15 @@ static void ChooseColours(ConverterState& state) {
     state.Settings.Colours = ColourNumbersFor(static_cast<uint8_t>(option));
 }
 
+// Every entry but directories: on Linux every directory holds the dot
+// entries, so "*" and "*.*" would otherwise always meet "." first.
+constexpr uint8_t AttrAnyFile = AttrAnyEntry & ~AttrDirectory;
+
 // The first match of the pattern. The directory search resolves the
 // pattern's directory without regard to case, so the files are read through
 // the directory as it is on disk (Search.Directory).
 static void FindFirstFile(ConverterState& state) {
-    if (FindFirst(state.Pattern, AttrAnyEntry, state.Search) != 0)
+    if (FindFirst(state.Pattern, AttrAnyFile, state.Search) != 0)
         FatalError(state, JoinMessage("No files matching ", state.Pattern));
 }
 

@@ -67,13 +67,25 @@ TEST(ConverterRun, LowerCaseDirectoryAndNames) {
     EXPECT_TRUE(HasLine(run.Output, "Thankyou for using Corvane."));
 }
 
-TEST(ConverterRun, PatternMatchingADirectoryEndsTheRun) {
+// Directories, the dot entries among them, are no files to convert.
+TEST(ConverterRun, PatternsPassOverDirectories) {
+    for (const char* pattern : {"*", "*.*", "?*"}) {
+        ScratchDirectory directory;
+        directory.MakeDirectory("sub");
+        WriteFileText(directory.Path("a.txt"), "text\r\n");
+        RunResult run = RunCvmake(directory.Path(), {pattern}, DefaultAnswers);
+        EXPECT_EQ(run.ExitCode, 0) << pattern << run.Output;
+        EXPECT_TRUE(HasLine(run.Output, "Reading a.txt . . .")) << pattern << run.Output;
+        EXPECT_EQ(run.Output.find("Reading sub"), std::string::npos) << pattern;
+        EXPECT_FALSE(ReadFileText(directory.Path("A.EXE")).empty()) << pattern;
+        EXPECT_TRUE(HasLine(run.Output, "Done!")) << pattern;
+    }
     ScratchDirectory directory;
     directory.MakeDirectory("sub");
     RunResult run = RunCvmake(directory.Path(), {"SUB"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Output, "File sub not found.")) << run.Output;
-    EXPECT_EQ(run.Output.find("Done!"), std::string::npos);
+    EXPECT_TRUE(HasLine(run.Output, "No files matching SUB")) << run.Output;
+    EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos);
 }
 
 TEST(ConverterRun, QuitAnsweredYesEndsNormally) {
