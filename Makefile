@@ -1,34 +1,51 @@
-# Corvane: the two quick-start commands and the build around CMake.
+# Corvane: the quick-start commands and the build around CMake.
 BUILD_DIR ?= build
 ASAN_DIR ?= $(BUILD_DIR)-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The backstop for a test that has no time limit of its own.
 TEST_TIMEOUT ?= 300
 
-.PHONY: all deps configure test unit-asan demo bench clean
+.PHONY: all deps deps-build deps-test configure configure-tests build-tests test unit-asan demo bench clean
 
+# A build directory is configured once CMake has written its Makefile: a
+# configure that stopped half-way leaves only CMakeCache.txt and runs again.
+# `make` builds the programs alone; `make test` turns the tests on in the same
+# build directory (and `make` keeps them on from then).
 all: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-deps:
-	@./tools/install-deps
+deps: deps-test
 
-configure:
-	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+deps-build:
+	@./tools/install-deps build
 
-test: deps all unit-asan
+deps-test:
+	@./tools/install-deps test
+
+configure: deps-build
+	@test -f $(BUILD_DIR)/Makefile || cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+
+configure-tests: deps-test
+	@test -f $(BUILD_DIR)/Makefile && grep -q '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt || \
+		cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+
+build-tests: configure-tests
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build-tests unit-asan
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT)
 
 # The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-unit-asan:
-	@test -f $(ASAN_DIR)/CMakeCache.txt || cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON
+unit-asan: deps-test
+	@test -f $(ASAN_DIR)/Makefile || cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS) --target viewer_unit_tests converter_unit_tests
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) -L unit
 
-demo: deps all
-	@./tools/demo
+demo: all
+	@BUILD_DIR=$(BUILD_DIR) ./tools/demo
 
-bench: deps all
+# The benchmarks share the end-to-end tests' pseudo-terminal screen.
+bench: configure-tests
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@./tools/bench $(BUILD_DIR)
 
