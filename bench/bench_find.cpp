@@ -55,7 +55,7 @@ static void TimeFind(const char* text, const char* what) {
 int main() {
     SkipConsoleDelays(true);
     MakeDocument();
-    State.Text = Document;
+    State.Text = TextRefOf(Document);
     State.TextLength = DocumentSize;
     State.TextStart = 1;
     BuildLineIndex(State);

@@ -102,7 +102,7 @@ int main() {
     int keys[2];
     if (pipe(keys) != 0 || dup2(keys[0], STDIN_FILENO) < 0) return 1;
     MakeDocument();
-    State.Text = Document;
+    State.Text = TextRefOf(Document);
     State.TextLength = DocumentSize;
     State.TextStart = sizeof TitleLine;  // the first position after the title line
     BuildLineIndex(State);

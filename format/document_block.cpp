@@ -1,13 +1,8 @@
 #include "format/document_block.h"
 
 DocumentSettings ReadDocumentSettings(const uint8_t* image, uint32_t markerOffset, uint32_t capacity) {
-    DocumentSettings settings;
-    settings.LeftMargin = image[markerOffset + LeftMarginOffset];
-    settings.StoredLength = static_cast<uint16_t>(image[markerOffset + StoredLengthOffset] |
-                                                  image[markerOffset + StoredLengthOffset + 1] << 8);
-    const uint8_t* colours = image + markerOffset + TextBufferOffset + capacity;
-    settings.Colours = {colours[0], colours[1], colours[2]};
-    return settings;
+    const uint8_t* block = image + markerOffset - BlockMarkerStart;
+    return ReadDocumentSettingsWith([block](uint32_t offset) { return block[offset]; }, capacity);
 }
 
 void WriteDocumentSettings(uint8_t* image, uint32_t markerOffset, uint32_t capacity,

@@ -40,6 +40,19 @@ struct DocumentSettings {
     ColourSet Colours = {};
 };
 
+// The settings of a block read byte by byte: read(offset) gives the byte at
+// an offset from the block's left-margin byte, so the block may lie where a
+// plain pointer cannot reach.
+template <typename ReadByte>
+DocumentSettings ReadDocumentSettingsWith(ReadByte read, uint32_t capacity) {
+    DocumentSettings settings;
+    settings.LeftMargin = read(BlockLeftMargin);
+    settings.StoredLength = static_cast<uint16_t>(read(BlockStoredLength) | read(BlockStoredLength + 1) << 8);
+    settings.Colours = {read(BlockColours(capacity)), read(BlockColours(capacity) + 1),
+                        read(BlockColours(capacity) + 2)};
+    return settings;
+}
+
 // Reads and writes the settings of a block image whose marker starts at
 // markerOffset. The text buffer is not touched.
 DocumentSettings ReadDocumentSettings(const uint8_t* image, uint32_t markerOffset, uint32_t capacity);

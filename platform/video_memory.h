@@ -9,5 +9,14 @@ constexpr uint16_t VideoMemorySize = ScreenColumns * ScreenRows * 2;
 
 uint8_t* VideoMemory();
 
+// Display detection tells where the adapter's cells are (segment B800h for
+// colour, B000h for monochrome) and whether stores wait for the retrace.
+void SelectVideoMemory(uint16_t segment, bool retraceWait);
+
+// Stores count characters, each with attr, into consecutive cells from
+// offset (a cell's byte offset, row after row). Where the adapter shows snow,
+// each store waits for the retrace.
+void WriteVideoCells(uint16_t offset, const uint8_t* characters, uint8_t count, uint8_t attr);
+
 // Fills every cell with a space in attr.
 void ClearVideoMemory(uint8_t attr);

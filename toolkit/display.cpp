@@ -25,6 +25,7 @@ void DetectDisplay() {
         Facts.VideoSegment = ColourSegment;
         Facts.SnowCheck = !HasEgaOrVga();
     }
+    SelectVideoMemory(Facts.VideoSegment, Facts.SnowCheck);
 }
 
 void ProbeConverterDisplay() {
@@ -40,14 +41,9 @@ uint8_t DisplayKindNow() {
     return HasEgaOrVga() ? 3 : 2;
 }
 
-// A terminal shows no snow, so the retrace wait has no counterpart here.
+// The retrace wait, where the adapter needs one, is the video memory's.
 void WriteAt(uint8_t column, uint8_t row, TextAttr attr, const ShortString& text) {
-    if (text.Length() == 0) return;
-    uint8_t* cell = VideoMemory() + CellOffset(column, row);
-    for (unsigned i = 1; i <= text.Length(); ++i, cell += 2) {
-        cell[0] = text[i];
-        cell[1] = attr;
-    }
+    WriteVideoCells(CellOffset(column, row), &text.Data[1], text.Length(), attr);
 }
 
 ShortString FillString(uint8_t fill, uint8_t count) {

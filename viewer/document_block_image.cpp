@@ -27,14 +27,14 @@ struct DocumentBlockImage {
 extern constinit DocumentBlockImage DocumentBlock;
 constinit DocumentBlockImage DocumentBlock;
 
+// Every read goes through the document memory, which never folds a read into
+// the template values.
 DocumentSource OwnDocument() {
-    const uint8_t* bytes = DocumentBlock.Bytes;
-    // Hides where the pointer comes from, so no read of the block is folded
-    // into the template values at compile time.
-    asm("" : "+r"(bytes));
+    TextRef block = TextRefOf(DocumentBlock.Bytes);
     DocumentSource source;
-    source.Text = bytes + BlockText;
+    source.Text = TextRefOf(DocumentBlock.Bytes + BlockText);
     source.Capacity = CORVANE_CAPACITY;
-    source.Settings = ReadDocumentSettings(bytes, BlockMarkerStart, CORVANE_CAPACITY);
+    source.Settings = ReadDocumentSettingsWith(
+        [block](uint32_t offset) { return ReadTextByte(block, static_cast<uint16_t>(offset)); }, CORVANE_CAPACITY);
     return source;
 }

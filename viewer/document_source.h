@@ -3,9 +3,10 @@
 #include <stdint.h>
 
 #include "format/document_block.h"
+#include "platform/document_memory.h"
 
 struct DocumentSource {
-    const uint8_t* Text = nullptr;  // the text buffer, Capacity bytes
+    TextRef Text;  // the text buffer, Capacity bytes
     uint32_t Capacity = 0;
     DocumentSettings Settings;
 };

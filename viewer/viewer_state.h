@@ -4,6 +4,7 @@
 
 #include "format/short_string.h"
 #include "format/text_attr.h"
+#include "platform/document_memory.h"
 
 constexpr uint16_t LineIndexSize = 7000;  // so at most 6999 lines are indexed
 constexpr uint8_t MainMenuSize = 9;
@@ -11,7 +12,7 @@ constexpr uint8_t PageRows = 23;          // text rows 2 to 24
 constexpr uint8_t SearchTextLimit = 28;
 
 struct ViewerState {
-    const uint8_t* Text = nullptr;  // the DocumentBlock's text buffer; byte p is TextByte(state, p)
+    TextRef Text;  // the DocumentBlock's text buffer; byte p is TextByte(state, p)
     uint16_t TextLength = 0;
     uint8_t LeftMargin = 0;
     uint16_t TextStart = 1;
@@ -39,6 +40,6 @@ struct ViewerState {
     uint16_t LastFound = 0;
 };
 
-// The one accessor for document bytes, 1-based, so that the text can later
-// live in a memory segment of its own.
-inline uint8_t TextByte(const ViewerState& state, uint16_t position) { return state.Text[position - 1]; }
+// The one accessor for document bytes, 1-based; the text may live in a
+// memory segment of its own.
+inline uint8_t TextByte(const ViewerState& state, uint16_t position) { return ReadTextByte(state.Text, position - 1); }

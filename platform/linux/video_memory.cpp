@@ -4,6 +4,17 @@ static uint8_t Cells[VideoMemorySize];
 
 uint8_t* VideoMemory() { return Cells; }
 
+// One array stands for the cells of every adapter, and a terminal shows no
+// snow, so there is nothing to select and no retrace to wait for.
+void SelectVideoMemory(uint16_t, bool) {}
+
+void WriteVideoCells(uint16_t offset, const uint8_t* characters, uint8_t count, uint8_t attr) {
+    for (uint8_t* cell = Cells + offset; count > 0; --count, cell += 2) {
+        cell[0] = *characters++;
+        cell[1] = attr;
+    }
+}
+
 void ClearVideoMemory(uint8_t attr) {
     for (uint16_t i = 0; i < VideoMemorySize; i += 2) {
         Cells[i] = ' ';

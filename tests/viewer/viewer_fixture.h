@@ -111,7 +111,7 @@ protected:
         TextBuffer.assign(capacity, ' ');
         std::copy(text.begin(), text.begin() + std::min<size_t>(text.size(), capacity), TextBuffer.begin());
         DocumentSource document;
-        document.Text = TextBuffer.data();
+        document.Text = TextRefOf(TextBuffer.data());
         document.Capacity = capacity;
         document.Settings.LeftMargin = options.LeftMargin;
         document.Settings.StoredLength = static_cast<uint16_t>(
