@@ -3,21 +3,10 @@
 #include <string.h>
 
 #include "format/short_string.h"
-#include "platform/keyboard.h"
-
-BiosKey ReadKeyExt() {
-    BiosKey key;
-    key.Code = ReadKey();
-    if (key.Code == 0 && !InputEnded()) {
-        key.Code = ReadKey();
-        key.Extended = true;
-    }
-    return key;
-}
 
 void WaitForKeyAndDrain() {
-    ReadKey();
-    while (KeyPressed()) ReadKey();
+    ReadKeyExt();
+    while (KeyPressed()) ReadKeyExt();
 }
 
 bool ReadChoiceKey(const char* keys, uint8_t& choice) {

@@ -1,31 +1,15 @@
-// Reads one key as the BIOS gives it: a character, or an extended key's scan code.
+// The keyboard as both programs ask it: drained after a message, or asked a
+// one-key question.
 #pragma once
 #include <stdint.h>
 
-struct BiosKey {
-    uint8_t Code = 0;       // the character, or the scan code of an extended key
-    bool Extended = false;  // the key arrived as 0 followed by its scan code
-};
+#include "platform/keyboard.h"
 
-// Waits for a key; the wait blocks, so the processor is given away meanwhile.
-BiosKey ReadKeyExt();
-
-// Waits for a key, then reads and drops every key that is waiting, both
-// bytes of an extended key and keys typed ahead included.
+// Waits for a key, then reads and drops every key that is waiting, keys
+// typed ahead included.
 void WaitForKeyAndDrain();
 
 // The answer to a one-key question: reads keys until one whose code, a
 // letter upper-cased, is among keys; extended keys never count. False at
 // the end of the input.
 bool ReadChoiceKey(const char* keys, uint8_t& choice);
-
-// The character keys with a meaning of their own (Backspace arrives as 8).
-constexpr uint8_t KeyBackspace = 8, KeyEnter = 13, KeyEsc = 27;
-
-// Scan codes of the extended keys both programs use.
-constexpr uint8_t ScanF1 = 59, ScanHome = 71, ScanUp = 72, ScanPgUp = 73, ScanLeft = 75;
-constexpr uint8_t ScanRight = 77, ScanEnd = 79, ScanDown = 80, ScanPgDn = 81, ScanIns = 82;
-constexpr uint8_t ScanDel = 83, ScanShiftF3 = 86, ScanShiftF5 = 88, ScanShiftF6 = 89;
-constexpr uint8_t ScanShiftF7 = 90, ScanAltF1 = 104, ScanAltF2 = 105, ScanCtrlF10 = 103;
-constexpr uint8_t ScanAltF8 = 111, ScanAltF9 = 112, ScanAltF10 = 113, ScanCtrlPgDn = 118;
-constexpr uint8_t ScanAlt1 = 120, ScanAlt9 = 128, ScanAlt0 = 129, ScanCtrlPgUp = 132;

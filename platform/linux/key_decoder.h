@@ -4,7 +4,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "toolkit/read_key.h"
+#include "platform/keyboard.h"
 
 // How long a lone ESC waits for the rest of a sequence before it is the Esc key.
 constexpr int LoneEscapeMilliseconds = 50;

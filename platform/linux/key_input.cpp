@@ -8,6 +8,7 @@
 #include "platform/linux/key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/linux/signals.h"
+#include "platform/linux/test_hooks.h"
 
 struct KeyInput {
     int Descriptor = STDIN_FILENO;
@@ -18,8 +19,6 @@ struct KeyInput {
     bool Ended = false;      // every key before the end has been read
     bool HasWaitingKey = false;
     BiosKey WaitingKey;      // decoded by KeyPressed, not yet read
-    bool HasPendingScan = false;
-    uint8_t PendingScan = 0; // the second byte of an extended key
 };
 
 static KeyInput Input;
@@ -90,26 +89,19 @@ static bool NextKey(bool mayBlock, BiosKey& key) {
 }
 
 bool KeyPressed() {
-    if (Input.HasPendingScan || Input.HasWaitingKey) return true;
+    if (Input.HasWaitingKey) return true;
     Input.HasWaitingKey = NextKey(false, Input.WaitingKey);
     return Input.HasWaitingKey;
 }
 
-uint8_t ReadKey() {
-    if (Input.HasPendingScan) {
-        Input.HasPendingScan = false;
-        return Input.PendingScan;
-    }
+BiosKey ReadKeyExt() {
     BiosKey key;
     if (Input.HasWaitingKey) {
         key = Input.WaitingKey;
         Input.HasWaitingKey = false;
     } else if (!NextKey(true, key)) {
         Input.Ended = true;
-        return KeyEsc;
+        key = BiosKey{KeyEsc, false};
     }
-    if (!key.Extended) return key.Code;
-    Input.HasPendingScan = true;
-    Input.PendingScan = key.Code;
-    return 0;
+    return key;
 }

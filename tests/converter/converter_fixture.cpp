@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/console_stream.h"
 #include "platform/keyboard.h"
+#include "platform/linux/test_hooks.h"
 
 RunResult RunCvmake(const std::string& directory, const std::vector<std::string>& arguments,
                     const std::string& input, const std::vector<std::pair<std::string, std::string>>& environment) {

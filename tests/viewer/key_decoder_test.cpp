@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/linux/key_decoder.h"
 #include "platform/keyboard.h"
+#include "platform/linux/test_hooks.h"
 #include "toolkit/read_key.h"
 
 // Keys written as "E72" (extended, scan 72) or "C13" (character 13).
@@ -156,35 +157,43 @@ protected:
         close(Ends[1]);
         Ends[1] = -1;
     }
+    // The next keys as the BIOS gives them byte by byte: an extended key as 0, then its scan code.
+    static std::vector<int> ReadCodes(int keys) {
+        std::vector<int> codes;
+        for (int i = 0; i < keys; ++i) {
+            BiosKey key = ReadKeyExt();
+            if (key.Extended) codes.push_back(0);
+            codes.push_back(key.Code);
+        }
+        return codes;
+    }
     int Ends[2] = {-1, -1};
 };
 
 TEST_F(PipedKeys, ExtendedKeysReadAsZeroAndScanCode) {
     Write("\x1b" "1a\x1b[6~\n");
     CloseWriter();
-    const int expected[] = {0, 120, 'a', 0, 81, 13};
-    for (int code : expected) EXPECT_EQ(ReadKey(), code);
+    EXPECT_EQ(ReadCodes(4), (std::vector<int>{0, 120, 'a', 0, 81, 13}));
     EXPECT_FALSE(InputEnded());
     EXPECT_FALSE(KeyPressed());
-    EXPECT_EQ(ReadKey(), 27);
+    EXPECT_EQ(ReadCodes(1), std::vector<int>{27});
     EXPECT_TRUE(InputEnded());
-    EXPECT_EQ(ReadKey(), 27);
+    EXPECT_EQ(ReadCodes(1), std::vector<int>{27});
 }
 
 TEST_F(PipedKeys, EscAtTheEndOfTheInputIsEsc) {
     Write("x\x1b");
     CloseWriter();
-    EXPECT_EQ(ReadKey(), 'x');
-    EXPECT_EQ(ReadKey(), 27);
+    EXPECT_EQ(ReadCodes(2), (std::vector<int>{'x', 27}));
     EXPECT_FALSE(InputEnded());
-    EXPECT_EQ(ReadKey(), 27);
+    EXPECT_EQ(ReadCodes(1), std::vector<int>{27});
     EXPECT_TRUE(InputEnded());
 }
 
 TEST_F(PipedKeys, LoneEscIsDecidedWhileTheInputStaysOpen) {
     Write("\x1b");
     EXPECT_TRUE(KeyPressed());
-    EXPECT_EQ(ReadKey(), 27);
+    EXPECT_EQ(ReadCodes(1), std::vector<int>{27});
     EXPECT_FALSE(KeyPressed());
     Write("\x1b[B");
     EXPECT_TRUE(KeyPressed());
