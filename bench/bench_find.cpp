@@ -1,4 +1,5 @@
-// Time of one find through the largest document, with the text only at its end.
+// Time of one find through the largest document, with the text only at its
+// end, and through a document where every character starts a partial match.
 #include <stdio.h>
 #include <string.h>
 #include <time.h>
@@ -35,6 +36,13 @@ static void MakeDocument() {
     memcpy(Document + position, tail, sizeof tail - 1);
 }
 
+// Lines of one letter: a key of that letter and another one at its end is
+// tried from every character and fails only at its last.
+static void MakeRepeatedDocument() {
+    for (uint16_t position = 0; position < DocumentSize; ++position)
+        Document[position] = position % 64 == 63 ? LineEnd : 'a';
+}
+
 // Best and mean time of R from the start of the text, over Rounds rounds.
 static void TimeFind(const char* text, const char* what) {
     State.SearchText = MakeShortString(text);
@@ -64,6 +72,10 @@ int main() {
     TimeFind("NeEdLe", "at the end: scan, page drawing, highlight");
     bool found = State.LastFound == DocumentSize - 1;  // the 'e' before the final CR
     TimeFind("haystack", "nowhere: the scan alone, then the message");
+
+    MakeRepeatedDocument();
+    BuildLineIndex(State);
+    TimeFind("aaaaaaaaaaaaaaaaaaaaaaaaaaab", "worst: 28 characters, each start fails last");
     if (!found) printf("  the text at the end was NOT FOUND: benchmark broken\n");
     return found ? 0 : 1;
 }

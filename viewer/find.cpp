@@ -14,28 +14,33 @@ constexpr uint8_t MiddleRow = 12;
 
 static TextAttr FindAttr() { return IsColourDisplay() ? MakeAttr(10, 1) : MakeAttr(0, 7); }
 
-// One pass from the byte after start to the end of the indexed lines: true
+// The scan from the byte after start to the end of the indexed lines: true
 // with last set to the match's last character. Style codes are looked
 // through; a menu marker and its digits break a match and are never compared.
+// A match is tried from every character, so one that begins inside a failed
+// partial match is found too ("ab" in "aab"); the key's 28 characters bound
+// the work per character.
 static bool ScanForKey(const ViewerState& state, const ShortString& key, uint16_t start, uint16_t& last) {
     // Lines past a full line index are never shown, so nothing is found there.
     uint16_t end = state.LineIndex[state.LineCount + 1] - 1;
     if (end > state.TextLength) end = state.TextLength;
-    uint8_t k = 1;
     uint16_t j = start;
     while (j < end) {
         ++j;
-        uint8_t byte = TextByte(state, j);
-        if (byte == MenuMarker) {
-            k = 1;
+        if (TextByte(state, j) == MenuMarker) {
             while (j < end && IsDigit(TextByte(state, j + 1))) ++j;
-        } else if (UpperCaseByte(byte) == key[k]) {
+            continue;
+        }
+        // The key holds typed characters only: a marker or a line end never matches it.
+        uint8_t k = 1;
+        for (uint16_t p = j; p <= end; ++p) {
+            uint8_t byte = TextByte(state, p);
+            if (IsStyleCode(byte)) continue;
+            if (UpperCaseByte(byte) != key[k]) break;
             if (++k > key.Length()) {
-                last = j;
+                last = p;
                 return true;
             }
-        } else if (!IsStyleCode(byte)) {
-            k = 1;
         }
     }
     return false;

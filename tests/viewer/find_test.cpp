@@ -39,9 +39,14 @@ TEST_F(Find, ScanLooksThroughStyleCodesButNotAcrossMarkers) {
         {"xNoTe", "nOtE", 5},
         {"ab\x06" "cd\x05" "ef", "bcde", 7},
         {"n\x05x", "nx", 3},                 // a style code that does not match leaves the count
-        {"aab", "ab", 0},                    // the mismatching a is not tried again as a start
+        {"aab", "ab", 3},                    // a match may begin inside a failed partial match
         {"aaab", "ab", 4},
-        {"aab ab", "ab", 6},
+        {"aab ab", "ab", 3},
+        {"abababc", "ababc", 7},
+        {"aabaabaaab", "aaab", 10},
+        {"a\x06" "a\x05" "b", "ab", 5},         // also when style codes lie between
+        {"abcab\x03" "cabd", "abcabd", 10},
+        {"aa\x0f" "1b", "ab", 0},            // a marker still breaks the partial match
         {"\x06" "1\x05\x0f" "59. Top", "59", 0},  // hidden target digits are never compared
         {"\x06" "1\x05\x0f" "59. Top", "1.", 0},  // nor is a match carried across a marker
         {"\x06" "1\x05\x0f" "59. Top", ". top", 11},
@@ -105,6 +110,7 @@ TEST_F(Find, RepaintedCellsLandOnTheDrawnCharacters) {
     const Case cases[] = {
         {"style codes inside", "x\x03y\x04z", 0, "xyz", 1, "xyz"},
         {"tab, style codes and margin in front", "ab\t\x06" "cd\x05 Match", 3, "match", 17, "Match"},
+        {"inside a failed partial match", "xaa\x06" "ab\x05" "c", 0, "aabc", 3, "aabc"},
         {"menu markers in front", "L\x0f" "12 x\x06" "1\x05\x0f" "59. Top", 0, ". top", 5, ". Top"},
         {"ends in column 80", std::string(77, 'a') + "xyz", 0, "xyz", 78, "xyz"},
         {"runs past column 80", std::string(77, 'a') + "xyz", 2, "xyz", 80, "x"},
