@@ -1,0 +1,52 @@
+// The C library routines that g++ calls or the portable code uses, for a
+// DOS program that links no C library. The string instructions take ES = DS,
+// which the start-up sets and nothing changes.
+#include <stddef.h>
+#include <stdint.h>
+
+extern "C" {
+
+void* memcpy(void* destination, const void* source, size_t count) {
+    void* result = destination;
+    asm volatile("rep movsb" : "+D"(destination), "+S"(source), "+c"(count) : : "memory");
+    return result;
+}
+
+// Copies backwards when the destination lies above the source, so that an
+// overlap is copied before it is overwritten.
+void* memmove(void* destination, const void* source, size_t count) {
+    if (destination <= source || count == 0) return memcpy(destination, source, count);
+    uint8_t* last = static_cast<uint8_t*>(destination) + count - 1;
+    const uint8_t* sourceLast = static_cast<const uint8_t*>(source) + count - 1;
+    asm volatile("std\n\trep movsb\n\tcld" : "+D"(last), "+S"(sourceLast), "+c"(count) : : "memory");
+    return destination;
+}
+
+void* memset(void* destination, int value, size_t count) {
+    void* result = destination;
+    asm volatile("rep stosb" : "+D"(destination), "+c"(count) : "a"(value) : "memory");
+    return result;
+}
+
+int memcmp(const void* first, const void* second, size_t count) {
+    const uint8_t* a = static_cast<const uint8_t*>(first);
+    const uint8_t* b = static_cast<const uint8_t*>(second);
+    for (; count > 0; --count, ++a, ++b)
+        if (*a != *b) return *a - *b;
+    return 0;
+}
+
+void* memchr(const void* bytes, int value, size_t count) {
+    const uint8_t* p = static_cast<const uint8_t*>(bytes);
+    for (; count > 0; --count, ++p)
+        if (*p == static_cast<uint8_t>(value)) return const_cast<uint8_t*>(p);
+    return nullptr;
+}
+
+char* strchr(const char* text, int character) {
+    for (;; ++text) {
+        if (*text == static_cast<char>(character)) return const_cast<char*>(text);
+        if (*text == '\0') return nullptr;
+    }
+}
+}
