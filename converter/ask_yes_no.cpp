@@ -9,7 +9,7 @@ void StopIfInputEnded(ConverterState& state) {
     if (InputEnded()) FatalError(state, "Input ended before the answer was given.");
 }
 
-uint8_t AskYesNo(ConverterState& state, const ShortString& question, bool escAccepted) {
+uint8_t AskYesNo(ConverterState& state, const char* question, bool escAccepted) {
     ConsoleWrite(question);
     if (ConsoleWhereX() > 1) ConsoleGotoXY(ConsoleWhereX() - 1, ConsoleWhereY());
     uint8_t answer = AnswerNo;
@@ -18,8 +18,4 @@ uint8_t AskYesNo(ConverterState& state, const ShortString& question, bool escAcc
     ConsoleWriteChar(answer == AnswerYes ? 'Y' : 'N');
     ConsoleWriteLine();
     return answer;
-}
-
-uint8_t AskYesNo(ConverterState& state, const char* question, bool escAccepted) {
-    return AskYesNo(state, MakeShortString(question), escAccepted);
 }

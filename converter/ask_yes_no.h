@@ -13,7 +13,6 @@ constexpr uint8_t AnswerYes = 'Y', AnswerNo = 'N', AnswerEnter = KeyEnter, Answe
 // with escAccepted, Esc arrives; other keys are ignored. The letter of the
 // answer ("Y" for Y, "N" for the others) is written over the default one,
 // then a line end. Returns the accepted key.
-uint8_t AskYesNo(ConverterState& state, const ShortString& question, bool escAccepted);
 uint8_t AskYesNo(ConverterState& state, const char* question, bool escAccepted);
 
 // Ends the run with a message when the last key read was the end of the

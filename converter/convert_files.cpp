@@ -1,17 +1,41 @@
 #include "converter/convert_files.h"
 
+#include "converter/file_failures.h"
+#include "converter/messages.h"
 #include "converter/prepare_text.h"
+#include "converter/viewer_commands.h"
 #include "converter/working_memory.h"
 #include "converter/write_viewer.h"
 #include "platform/console.h"
 
+// The source path and the output name of the current match. A name that
+// would pass 255 bytes is not cut, since the cut one could name another
+// file: the file is reported and skipped (false).
+static bool NameCurrentFile(ConverterState& state) {
+    const DirectorySearch& search = state.Search;
+    if (search.Directory.Length() + search.Name.Length() > SourcePathLimit) {
+        StartMessageLine();
+        WriteNamed("Path too long: ", search.Directory);
+        WriteNamed("", search.Name, NameLimitTail);
+        EndFileError(state);
+        return false;
+    }
+    if (!OutputNameFor(search.Name, state.OutputName)) {
+        FileError(state, "Output name too long for ", search.Name, NameLimitTail);
+        return false;
+    }
+    state.SourcePath = search.Directory;
+    AppendText(state.SourcePath, search.Name);
+    return true;
+}
+
 void ConvertFiles(ConverterState& state) {
     for (;;) {
-        ObtainWorkingMemory(state);
-        state.SourcePath = state.Search.Directory;
-        AppendText(state.SourcePath, state.Search.Name, SourcePathLimit);
-        PrepareText(state);
-        WriteViewer(state);
+        if (NameCurrentFile(state)) {
+            ObtainWorkingMemory(state);
+            PrepareText(state);
+            WriteViewer(state);
+        }
         bool more = FindNext(state.Search) == 0;
         if (more) ConsoleWriteLine();
         ReleaseWorkingMemory(state);

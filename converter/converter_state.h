@@ -23,9 +23,10 @@ struct ConversionSettings {
     bool TestRun = false;
 };
 
-// The source path holds a whole file name: names here are not held to eight
-// and three characters, and the directory part is at most the pattern's 80.
-constexpr uint8_t PatternLimit = 80, SourcePathLimit = 255, CompressorLimit = 90, ParametersLimit = 80;
+// A pattern and a source path hold up to 255 bytes: Linux names are not held
+// to eight and three characters. A longer one is refused, never cut, since a
+// cut name could name another file.
+constexpr uint8_t PatternLimit = 255, SourcePathLimit = 255, CompressorLimit = 90, ParametersLimit = 80;
 // A viewer built for Linux is several times the size of a DOS one; the
 // TemplateBuffer holds the largest template with room to spare (a viewer
 // built with the sanitizers passes 256 KB).
@@ -47,9 +48,11 @@ struct SourceLines {
 
 struct ConverterState {
     ConversionSettings Settings;
-    ShortString Pattern;          // the first argument, cut to 80 bytes and upper-cased
+    ShortString Pattern;          // the first argument, upper-cased
     DirectorySearch Search;       // its Directory (real case) and Name make the source path
     ShortString SourcePath;       // Search.Directory + Search.Name
+    ShortString OutputName;       // the viewer written for the current file, NAME.EXE
+    uint16_t FailedFiles = 0;     // files that were skipped or not converted as asked
     TextAttr SavedAttr = 0x07;
     bool InsertMode = true;       // the line editor's mode, for the whole run
 

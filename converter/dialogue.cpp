@@ -2,6 +2,7 @@
 
 #include "converter/ask_yes_no.h"
 #include "converter/find_compressor.h"
+#include "converter/messages.h"
 #include "converter/stop_converter.h"
 #include "converter/text_edits.h"
 #include "platform/console.h"
@@ -29,8 +30,7 @@ static bool ChooseCompressor(ConverterState& state) {
 
     ShortString fullPath;
     if (!FindCompressor(name, fullPath)) {
-        ConsoleWrite(name);
-        ConsoleWrite(" not found");
+        WriteNamed("", name, " not found");
         ConsoleBell();
         ConsoleWriteLine();
         ConsoleWriteLine();
@@ -39,8 +39,7 @@ static bool ChooseCompressor(ConverterState& state) {
     settings.Compressor = ShortString();
     AppendText(settings.Compressor, fullPath, CompressorLimit);
     settings.CompressorParameters = ShortString();
-    ConsoleWrite("Compression program found as ");
-    ConsoleWrite(settings.Compressor);
+    WriteNamed("Compression program found as ", settings.Compressor);
     ConsoleWriteLine();
     ConsoleWriteLine();
 

@@ -20,5 +20,5 @@ int main(int argumentCount, char** arguments) {
     ConsoleBreakCheckOff();
     WriteBanner();
     RunConverter(State);
-    StopConverter(State, ExitNormal);
+    StopConverter(State, State.FailedFiles == 0 ? ExitNormal : ExitFailure);
 }

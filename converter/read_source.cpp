@@ -1,7 +1,7 @@
 #include "converter/read_source.h"
 
+#include "converter/messages.h"
 #include "converter/stop_converter.h"
-#include "converter/text_edits.h"
 #include "converter/working_memory.h"
 #include "platform/console.h"
 
@@ -11,7 +11,7 @@ static void CheckSourceSize(ConverterState& state) {
     FileHandle file;
     // Reading is all the converter does with the file, so a read-only file is taken too.
     if (!OpenFile(state.SourcePath, FileAccess::Read, file))
-        FatalError(state, JoinMessage("File ", state.SourcePath, " not found."));
+        FatalError(state, "File ", state.SourcePath, " not found.");
     int64_t size = FileSize(file);
     CloseFile(file);
     if (size <= static_cast<int64_t>(MaxSourceSize)) return;
@@ -22,31 +22,34 @@ static void CheckSourceSize(ConverterState& state) {
     StopConverter(state, ExitFailure);
 }
 
-[[noreturn]] static void StopReading(ConverterState& state, TextFile* text, const ShortString& message) {
+[[noreturn]] static void StopReading(ConverterState& state, TextFile* text, const char* message,
+                                     const ShortString& name = ShortString()) {
     CloseTextFile(text);
-    FatalError(state, message);
+    FatalError(state, message, name);
 }
 
 void ReadSourceLines(ConverterState& state) {
     CheckSourceSize(state);
     TextFile* text = OpenTextFile(state.SourcePath);
-    if (text == nullptr) FatalError(state, JoinMessage("File ", state.SourcePath, " not found."));
-    ConsoleWrite(JoinMessage("Reading ", state.SourcePath, " . . ."));
+    if (text == nullptr) FatalError(state, "File ", state.SourcePath, " not found.");
+    WriteNamed("Reading ", state.SourcePath, " . . .");
     ConsoleWriteLine();
 
     SourceLines& lines = state.Lines;
     lines.Count = 0;
     while (!TextFileAtEnd(text)) {
         ShortString line;
-        if (!ReadTextLine(text, line)) StopReading(state, text, JoinMessage("Error reading from ", state.SourcePath));
+        if (!ReadTextLine(text, line)) StopReading(state, text, "Error reading from ", state.SourcePath);
         // The file is refused before the line table would overflow.
         if (lines.Count == MaxLines) {
-            ShortString message = JoinMessage("Too many lines in ", state.SourcePath, ".  Max lines: ");
-            AppendText(message, DecimalText(MaxLines));
-            StopReading(state, text, message);
+            CloseTextFile(text);
+            StartMessageLine();
+            WriteNamed("Too many lines in ", state.SourcePath, ".  Max lines: ");
+            ConsoleWriteNumber(MaxLines);
+            EndWithError(state);
         }
         uint8_t* copy = StoreLineCopy(line);
-        if (copy == nullptr) StopReading(state, text, MakeShortString("Out of memory"));
+        if (copy == nullptr) StopReading(state, text, "Out of memory");
         lines.Line[lines.Count++] = copy;
     }
     CloseTextFile(text);

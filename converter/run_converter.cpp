@@ -5,7 +5,6 @@
 #include "converter/convert_files.h"
 #include "converter/dialogue.h"
 #include "converter/stop_converter.h"
-#include "converter/text_edits.h"
 #include "platform/console.h"
 #include "platform/process.h"
 #include "toolkit/display.h"
@@ -67,28 +66,44 @@ constexpr uint8_t AttrAnyFile = AttrAnyEntry & ~AttrDirectory;
 // pattern's directory without regard to case, so the files are read through
 // the directory as it is on disk (Search.Directory).
 static void FindFirstFile(ConverterState& state) {
-    if (FindFirst(state.Pattern, AttrAnyFile, state.Search) != 0)
-        FatalError(state, JoinMessage("No files matching ", state.Pattern));
+    if (FindFirst(state.Pattern, AttrAnyFile, state.Search) != 0) FatalError(state, "No files matching ", state.Pattern);
 }
 
-void RunConverter(ConverterState& state) {
-    state.SavedAttr = ConsoleAttr();
-    if (ArgumentCount() == 0 || ArgumentCount() > 2) ShowUsage(state);
+// A pattern that a ShortString cannot hold is refused: cut, it could match
+// another file. The message shows its first 255 bytes.
+static void TakePattern(ConverterState& state) {
     state.Pattern = Argument(1);
-    CutTo(state.Pattern, PatternLimit);
-    ChooseColours(state);
-    ConsoleWriteLine();
-    state.Pattern = UpperCaseCopy(state.Pattern);
-    FindFirstFile(state);
-    RunDialogue(state);
-    ConvertFiles(state);
+    if (ArgumentLength(1) > PatternLimit)
+        FatalError(state, "Pattern too long: ", state.Pattern, " . . .  Max length: 255 bytes.");
+}
 
+// The closing lines; "Done!" only when every file was converted as asked.
+static void WriteClosing(const ConverterState& state) {
     ConsoleSetForeground(15);
     ConsoleWriteLine();
-    ConsoleWrite("Done!");
+    if (state.FailedFiles == 0) {
+        ConsoleWrite("Done!");
+    } else {
+        ConsoleWrite("Done, with errors in ");
+        ConsoleWriteNumber(state.FailedFiles);
+        ConsoleWrite(" file(s).");
+    }
     ConsoleWriteLine();
     ConsoleSetForeground(7);
     ConsoleWrite("Thankyou for using Corvane.");
     ConsoleWriteLine();
     ConsoleWriteLine();
+}
+
+void RunConverter(ConverterState& state) {
+    state.SavedAttr = ConsoleAttr();
+    if (ArgumentCount() == 0 || ArgumentCount() > 2) ShowUsage(state);
+    ChooseColours(state);
+    ConsoleWriteLine();
+    TakePattern(state);
+    state.Pattern = UpperCaseCopy(state.Pattern);
+    FindFirstFile(state);
+    RunDialogue(state);
+    ConvertFiles(state);
+    WriteClosing(state);
 }

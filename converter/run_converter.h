@@ -8,5 +8,6 @@
 void WriteBanner();
 
 // From the argument check to the closing lines; returns only after the last
-// file. The usage and bad-option paths end the run with ExitFailure.
+// file, FailedFiles telling whether each was converted as asked. The usage
+// and bad-option paths end the run with ExitFailure.
 void RunConverter(ConverterState& state);

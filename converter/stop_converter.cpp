@@ -1,5 +1,6 @@
 #include "converter/stop_converter.h"
 
+#include "converter/messages.h"
 #include "converter/working_memory.h"
 #include "platform/console.h"
 #include "platform/process.h"
@@ -11,11 +12,15 @@ void StopConverter(ConverterState& state, int exitCode) {
     ExitProgram(exitCode);
 }
 
-void FatalError(ConverterState& state, const ShortString& message) {
-    if (ConsoleWhereX() != 1) ConsoleWriteLine();
-    ConsoleWrite(message);
+void EndWithError(ConverterState& state) {
     ConsoleWriteLine();
     StopConverter(state, ExitFailure);
 }
 
-void FatalError(ConverterState& state, const char* message) { FatalError(state, MakeShortString(message)); }
+void FatalError(ConverterState& state, const char* head, const ShortString& name, const char* tail) {
+    StartMessageLine();
+    WriteNamed(head, name, tail);
+    EndWithError(state);
+}
+
+void FatalError(ConverterState& state, const char* message) { FatalError(state, message, ShortString()); }

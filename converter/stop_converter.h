@@ -11,7 +11,11 @@ constexpr int ExitFailure = 1;  // any error, a bad colour option, a wrong argum
 // and ends the process with exitCode.
 [[noreturn]] void StopConverter(ConverterState& state, int exitCode);
 
-// Writes message as one line of its own in the current attribute, then
-// stops the run with ExitFailure.
-[[noreturn]] void FatalError(ConverterState& state, const ShortString& message);
+// Ends the message line begun with StartMessageLine and stops the run
+// with ExitFailure.
+[[noreturn]] void EndWithError(ConverterState& state);
+
+// Writes the message as one line of its own in the current attribute, then
+// stops the run with ExitFailure. A name goes in whole (see messages.h).
 [[noreturn]] void FatalError(ConverterState& state, const char* message);
+[[noreturn]] void FatalError(ConverterState& state, const char* head, const ShortString& name, const char* tail = "");

@@ -1,10 +1,15 @@
 #include "converter/viewer_commands.h"
 
-ShortString OutputNameFor(const ShortString& matchedName) {
-    ShortString name;
-    for (uint8_t i = 1; i <= matchedName.Length() && matchedName[i] != '.'; ++i) AppendByte(name, matchedName[i]);
-    AppendText(name, ".EXE");
-    return UpperCaseCopy(name);
+bool OutputNameFor(const ShortString& matchedName, ShortString& outputName) {
+    constexpr char Extension[] = ".EXE";
+    uint8_t baseLength = 0;
+    while (baseLength < matchedName.Length() && matchedName[baseLength + 1] != '.') ++baseLength;
+    if (baseLength + sizeof Extension - 1 > 255) return false;
+    outputName = matchedName;
+    CutTo(outputName, baseLength);
+    AppendText(outputName, Extension);
+    outputName = UpperCaseCopy(outputName);
+    return true;
 }
 
 bool AppendShellQuoted(ShortString& text, const ShortString& word, uint8_t limit) {

@@ -7,7 +7,8 @@
 
 // The matched name cut before its first '.', with ".EXE", upper-cased:
 // readme.txt gives README.EXE. The file goes to the current directory.
-ShortString OutputNameFor(const ShortString& matchedName);
+// False when the name would pass 255 bytes (outputName is then unchanged).
+bool OutputNameFor(const ShortString& matchedName, ShortString& outputName);
 
 // Appends word quoted for the shell: in single quotes, an embedded ' as '\''.
 // False when the result would pass limit bytes (the text is then unchanged).

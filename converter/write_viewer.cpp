@@ -5,10 +5,10 @@
 
 #include "converter/ask_yes_no.h"
 #include "converter/colour_numbers.h"
+#include "converter/messages.h"
 #include "converter/run_command.h"
 #include "converter/stop_converter.h"
 #include "converter/template_store.h"
-#include "converter/text_edits.h"
 #include "converter/viewer_commands.h"
 #include "format/document_block.h"
 #include "platform/console.h"
@@ -18,17 +18,14 @@
 #include "toolkit/display.h"
 #include "toolkit/read_key.h"
 
-[[noreturn]] static void FailWith(ConverterState& state, const char* text, const ShortString& name) {
-    FatalError(state, JoinMessage(text, name));
-}
-
 // Asks before an existing file is replaced; false when it is to stay.
 static bool MayWrite(ConverterState& state, const ShortString& outputName) {
     FileHandle existing;
     if (!OpenFile(outputName, FileAccess::ReadWrite, existing)) return true;
     CloseFile(existing);
     ConsoleSetForeground(15);
-    uint8_t answer = AskYesNo(state, JoinMessage("", outputName, " already exists.  Overwrite ? (Y/N) N"), false);
+    WriteName(outputName);
+    uint8_t answer = AskYesNo(state, " already exists.  Overwrite ? (Y/N) N", false);
     ConsoleSetForeground(7);
     return answer == AnswerYes;
 }
@@ -46,10 +43,9 @@ static bool WriteBytesAt(FileHandle file, uint32_t position, const uint8_t* byte
 static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout, uint32_t headLength,
                             const ShortString& outputName) {
     FileHandle output;
-    if (!CreateFile(outputName, output)) FailWith(state, "Cannot create ", outputName);
+    if (!CreateFile(outputName, output)) FatalError(state, "Cannot create ", outputName);
     NotePartialFile(outputName);
-    ConsoleWrite("Writing to ");
-    ConsoleWrite(outputName);
+    WriteNamed("Writing to ", outputName);
     ConsoleWriteLine();
 
     uint32_t capacity = CapacityOf(layout.CapacityClass);
@@ -78,29 +74,29 @@ static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
         !WriteBytesAt(output, markerAt + StoredLengthOffset, length, 2) ||
         !WriteBytesAt(output, headLength + capacity, colourBytes, 3)) {
         CloseFile(output);
-        FailWith(state, "Error writing to ", outputName);
+        FatalError(state, "Error writing to ", outputName);
     }
     // A close that fails may have lost written data: the file is no viewer then.
     if (!CloseFile(output)) {
         DeleteFile(outputName);
         FatalError(state, "File write error");
     }
-    if (!MakeExecutable(outputName)) FailWith(state, "Error writing to ", outputName);
+    if (!MakeExecutable(outputName)) FatalError(state, "Error writing to ", outputName);
 }
 
 // Runs one of the writer's commands; only whether the interpreter started is
 // looked at. A command that does not fit is not cut, since a cut name could
 // name another file: the run stops instead.
 static void RunOrStop(ConverterState& state, bool fits, const ShortString& command, const ShortString& outputName) {
-    if (!fits) FailWith(state, "Command too long for ", outputName);
+    if (!fits) FatalError(state, "Command too long for ", outputName);
     int16_t result = RunCommand(command);
-    if (result == ProgramNotFound) FatalError(state, JoinMessage("", CommandInterpreter(), " not found"));
+    if (result == ProgramNotFound) FatalError(state, "", CommandInterpreter(), " not found");
     if (result != ProgramRan) FatalError(state, "Not enough memory");
 }
 
 void WriteViewer(ConverterState& state) {
     const TemplateLayout& layout = TemplateFor(state.TextLength);
-    ShortString outputName = OutputNameFor(state.Search.Name);
+    const ShortString& outputName = state.OutputName;
     uint32_t headLength = ReadTemplate(state, layout);
     if (!MayWrite(state, outputName)) return;
     WriteViewerFile(state, layout, headLength, outputName);
@@ -109,15 +105,13 @@ void WriteViewer(ConverterState& state) {
     ShortString command;
     if (settings.Compress) {
         ConsoleWriteLine();
-        ConsoleWrite("Running ");
-        ConsoleWrite(settings.Compressor);
+        WriteNamed("Running ", settings.Compressor);
         ConsoleWriteLine();
         RunOrStop(state, CompressionCommand(settings, outputName, CommandLimit, command), command, outputName);
         ConsoleWriteLine();
     }
     if (settings.TestRun) {
-        ConsoleWrite("Test running ");
-        ConsoleWrite(outputName);
+        WriteNamed("Test running ", outputName);
         ConsoleWriteLine();
         RunOrStop(state, TestRunCommand(outputName, CommandLimit, command), command, outputName);
         ConsoleWriteLine();

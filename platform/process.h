@@ -8,6 +8,7 @@
 void StartProcess(int argumentCount, char** arguments);
 int ArgumentCount();                 // not counting the program name
 ShortString Argument(int position);  // 1-based, cut to 255 bytes
+uint32_t ArgumentLength(int position);  // in bytes, whole; 0 when there is no such argument
 
 // The value of an environment variable, the name compared without regard to
 // case: whole, or nullptr when it is not set; or cut to 255 bytes, false when

@@ -32,6 +32,11 @@ ShortString Argument(int position) {
     return MakeShortString(Arguments[position]);
 }
 
+uint32_t ArgumentLength(int position) {
+    if (position < 1 || position >= Count) return 0;
+    return static_cast<uint32_t>(strlen(Arguments[position]));
+}
+
 static bool SameNameIgnoringCase(const char* entry, const char* name, size_t length) {
     for (size_t i = 0; i < length; ++i) {
         if (UpperCaseByte(static_cast<uint8_t>(entry[i])) != UpperCaseByte(static_cast<uint8_t>(name[i])))

@@ -140,3 +140,96 @@ TEST(ConverterRun, TargetNotFoundNamesTheLine) {
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(HasLine(run.Output, "Target text not found, line 2")) << run.Output;
 }
+
+// Control bytes of names show as '?' in the messages; the files keep their names.
+TEST(ConverterRun, ControlBytesOfNamesShowAsQuestionMarks) {
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("a\x07" "b\nc\x1b" "d.txt"), "text\r\n");
+    RunResult run = RunCvmake(directory.Path(), {"A*"}, DefaultAnswers);
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(HasLine(run.Output, "Reading a?b?c?d.txt . . .")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Output, "Writing to A?B?C?D.EXE")) << run.Output;
+    EXPECT_FALSE(ReadFileText(directory.Path("A\x07" "B\nC\x1b" "D.EXE")).empty());
+
+    run = RunCvmake(directory.Path(), {"x\ny\x07z"});
+    EXPECT_TRUE(HasLine(run.Output, "No files matching X?Y?Z")) << run.Output;
+}
+
+// The output with its rows joined: a line longer than 80 columns fills several rows.
+static std::string Joined(const std::string& output) {
+    std::string joined;
+    for (const std::string& line : SplitLines(output)) joined += line;
+    return joined;
+}
+
+// Names up to 255 bytes are taken whole. A longer one is never cut into the
+// name of another file (the decoys here): it is reported and skipped, and the
+// run ends with exit code 1.
+class LongNames : public ::testing::Test {
+protected:
+    // Nested directories of about length bytes under the scratch directory, ending in '/'.
+    std::string MakeDirectories(size_t length) {
+        std::string path;
+        while (path.size() < length) {
+            path += std::string(std::min<size_t>(60, length - path.size()), 'd') + "/";
+            Directory.MakeDirectory(path);
+        }
+        return path;
+    }
+    ScratchDirectory Directory;
+};
+
+TEST_F(LongNames, PatternOver80BytesConvertsItsOwnFile) {
+    std::string directories = MakeDirectories(70);
+    std::string source = directories + "chapter-one-introduction.txt";
+    ASSERT_GT(source.size(), 80u);
+    WriteFileText(Directory.Path(source), "The right file\n");
+    WriteFileText(Directory.Path(source.substr(0, 80)), "The wrong file\n");
+    RunResult run = RunCvmake(Directory.Path(), {source}, DefaultAnswers);
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(Joined(run.Output).find("Reading " + source + " . . ."), std::string::npos) << run.Output;
+    std::string viewer = ReadFileText(Directory.Path("CHAPTER-ONE-INTRODUCTION.EXE"));
+    EXPECT_NE(viewer.find("The right file"), std::string::npos);
+    EXPECT_TRUE(HasLine(run.Output, "Done!"));
+}
+
+TEST_F(LongNames, PatternOver255BytesIsRefused) {
+    std::string directories = MakeDirectories(100);
+    std::string source = directories + std::string(200, 'n') + ".txt";
+    WriteFileText(Directory.Path(source), "The right file\n");
+    WriteFileText(Directory.Path(source.substr(0, 255)), "The wrong file\n");
+    RunResult run = RunCvmake(Directory.Path(), {source}, DefaultAnswers);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_NE(Joined(run.Output).find("Pattern too long: " + source.substr(0, 255) + " . . .  Max length: 255 bytes."),
+              std::string::npos)
+        << run.Output;
+    EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos);
+    EXPECT_EQ(run.Output.find("Reading"), std::string::npos);
+}
+
+TEST_F(LongNames, FileWhosePathOrViewerNameWouldPass255BytesIsSkipped) {
+    std::string directories = Directory.MakeDirectory("d").substr(Directory.Path().size() + 1) + "/";
+    std::string tooLong = std::string(251, 'p') + ".txt";  // 257 bytes with its directory
+    std::string noRoomForExe = std::string(252, 'q');      // 256 bytes with ".EXE"
+    std::string decoy = (directories + tooLong).substr(0, 255);
+    for (const std::string& name : {tooLong, noRoomForExe, std::string("plain.txt")})
+        WriteFileText(Directory.Path(directories + name), "Text of " + name.substr(0, 5) + "\n");
+    WriteFileText(Directory.Path(decoy), "The wrong file\n");
+    RunResult run = RunCvmake(Directory.Path(), {directories + "*"}, DefaultAnswers);
+    EXPECT_EQ(run.ExitCode, 1) << run.Output;
+    std::string output = Joined(run.Output);
+    EXPECT_NE(output.find("Path too long: " + directories + tooLong + ".  Max length: 255 bytes."), std::string::npos)
+        << run.Output;
+    EXPECT_NE(output.find("Output name too long for " + noRoomForExe + ".  Max length: 255 bytes."), std::string::npos)
+        << run.Output;
+    // The other files are converted, the decoy (the long path's first 255
+    // bytes) among them: once, from its own text.
+    EXPECT_NE(output.find("Reading " + directories + "plain.txt . . ."), std::string::npos) << run.Output;
+    EXPECT_NE(ReadFileText(Directory.Path("PLAIN.EXE")).find("Text of plain"), std::string::npos);
+    std::string decoyViewer = ReadFileText(Directory.Path(std::string(251, 'P') + ".EXE"));
+    EXPECT_NE(decoyViewer.find("The wrong file"), std::string::npos);
+    EXPECT_EQ(decoyViewer.find("Text of ppppp"), std::string::npos);
+    EXPECT_EQ(output.find("already exists"), std::string::npos);
+    EXPECT_TRUE(HasLine(run.Output, "Done, with errors in 2 file(s).")) << run.Output;
+    EXPECT_EQ(run.Output.find("Done!"), std::string::npos);
+}

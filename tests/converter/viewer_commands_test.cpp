@@ -18,7 +18,17 @@ TEST(OutputNameFor, BaseNameUpperCasedWithExe) {
         {"a.b.c", "A.EXE"},             {"My Notes.txt", "MY NOTES.EXE"}, {".profile", ".EXE"},
         {"caf\xe9.doc", "CAF\xe9.EXE"},  // only a to z change
     };
-    for (const Case& c : cases) EXPECT_EQ(Text(OutputNameFor(Short(c.matched))), c.expected) << c.matched;
+    for (const Case& c : cases) {
+        ShortString name;
+        ASSERT_TRUE(OutputNameFor(Short(c.matched), name)) << c.matched;
+        EXPECT_EQ(Text(name), c.expected) << c.matched;
+    }
+    // A base name of 251 bytes takes the ".EXE" whole; one of 252 would be cut.
+    ShortString name;
+    ASSERT_TRUE(OutputNameFor(Short(std::string(251, 'a') + ".txt"), name));
+    EXPECT_EQ(Text(name), std::string(251, 'A') + ".EXE");
+    EXPECT_FALSE(OutputNameFor(Short(std::string(252, 'a')), name));
+    EXPECT_FALSE(OutputNameFor(Short(std::string(252, 'a') + ".txt"), name));
 }
 
 TEST(AppendShellQuoted, SingleQuotesAndEmbeddedQuotes) {

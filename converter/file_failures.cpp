@@ -1,0 +1,15 @@
+#include "converter/file_failures.h"
+
+#include "converter/messages.h"
+#include "platform/console.h"
+
+void EndFileError(ConverterState& state) {
+    ConsoleWriteLine();
+    ++state.FailedFiles;
+}
+
+void FileError(ConverterState& state, const char* head, const ShortString& name, const char* tail) {
+    StartMessageLine();
+    WriteNamed(head, name, tail);
+    EndFileError(state);
+}

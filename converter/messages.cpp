@@ -1,0 +1,22 @@
+#include "converter/messages.h"
+
+#include "platform/console.h"
+
+void StartMessageLine() {
+    if (ConsoleWhereX() != 1) ConsoleWriteLine();
+}
+
+void WriteName(const ShortString& name) {
+    ShortString shown = name;
+    for (unsigned i = 1; i <= shown.Length(); ++i) {
+        uint8_t& byte = shown[static_cast<uint8_t>(i)];
+        if (byte < 32 || byte == 127) byte = '?';
+    }
+    ConsoleWrite(shown);
+}
+
+void WriteNamed(const char* head, const ShortString& name, const char* tail) {
+    ConsoleWrite(head);
+    WriteName(name);
+    ConsoleWrite(tail);
+}
