@@ -8,8 +8,17 @@ void StartBiosVideo();
 
 // INT 10h AH=0Fh: 7 for the monochrome card, else 3.
 uint8_t BiosVideoMode();
-// INT 10h AH=00h with mode 3 (or 7 on the monochrome card).
+// INT 10h AH=00h with mode 3 (or 7 on the monochrome card); the cursor goes
+// to the top left.
 void BiosSetTextMode();
+
+// The cursor position on the screen, (column, row) from 1: set with INT 10h
+// AH=02h, read with AH=03h. The console moves it; what shows the screen reads it.
+struct ScreenPosition {
+    uint8_t Column = 1, Row = 1;
+};
+void BiosSetCursorPosition(ScreenPosition position);
+ScreenPosition BiosCursorPosition();
 
 // The three EGA/VGA probes: the VGA state-buffer query (AX=1C00h), VGA
 // addressing control (AX=1200h BL=32h) and EGA information (AH=12h BL=10h).

@@ -17,9 +17,6 @@ void SyncPresenter();
 void NotePresenterScroll(uint8_t top, uint8_t bottom, bool up);
 void PresenterBell();
 
-// Provided by the viewer's console: the cursor as a screen position.
-void ConsoleCursorOnScreen(uint8_t& column, uint8_t& row);
-
 // The kind of terminal the presenter writes for.
 struct TerminalKind {
     const char* Term = nullptr;        // TERM

@@ -8,6 +8,7 @@ enum class DisplayCard : uint8_t { Vga, Ega, Cga, Mono };
 static DisplayCard Card = DisplayCard::Vga;
 static bool Blinking = true;
 static bool CursorShown = true;
+static ScreenPosition Cursor;
 
 void StartBiosVideo() {
     const char* name = getenv("CORVANE_DISPLAY");
@@ -23,7 +24,11 @@ uint8_t BiosVideoMode() { return Card == DisplayCard::Mono ? 7 : 3; }
 void BiosSetTextMode() {
     Blinking = true;
     CursorShown = true;
+    Cursor = ScreenPosition{};
 }
+
+void BiosSetCursorPosition(ScreenPosition position) { Cursor = position; }
+ScreenPosition BiosCursorPosition() { return Cursor; }
 
 bool BiosAnswersStateBufferQuery() { return Card == DisplayCard::Vga; }
 bool BiosAnswersAddressingControl() { return Card == DisplayCard::Vga; }

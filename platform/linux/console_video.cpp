@@ -1,4 +1,5 @@
-// The viewer's console: everything it writes lands in video memory.
+// The viewer's console: everything it writes lands in video memory, and its
+// cursor is the BIOS cursor position.
 #include "platform/bios_video.h"
 #include "platform/console.h"
 #include "platform/presenter.h"
@@ -12,12 +13,13 @@ struct ConsoleWindow {
 
 static ConsoleWindow Window;
 static TextAttr CurrentAttr = StartupAttr;
-static uint8_t CursorColumn = 1, CursorRow = 1;  // screen positions
+
+static void PlaceCursor(uint8_t column, uint8_t row) { BiosSetCursorPosition(ScreenPosition{column, row}); }
 
 void StartConsole() {
     Window = ConsoleWindow{};
     CurrentAttr = StartupAttr;
-    CursorColumn = CursorRow = 1;
+    PlaceCursor(1, 1);
 }
 
 void ConsoleSetTextMode() {
@@ -33,24 +35,17 @@ void ConsoleSetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) 
     if (left < 1 || top < 1 || right > ScreenColumns || bottom > ScreenRows || left > right || top > bottom)
         return;
     Window = {left, top, right, bottom};
-    CursorColumn = left;
-    CursorRow = top;
+    PlaceCursor(left, top);
 }
 
 void ConsoleGotoXY(uint8_t column, uint8_t row) {
     if (column < 1 || row < 1 || column > Window.Right - Window.Left + 1 || row > Window.Bottom - Window.Top + 1)
         return;
-    CursorColumn = Window.Left + column - 1;
-    CursorRow = Window.Top + row - 1;
+    PlaceCursor(Window.Left + column - 1, Window.Top + row - 1);
 }
 
-uint8_t ConsoleWhereX() { return CursorColumn - Window.Left + 1; }
-uint8_t ConsoleWhereY() { return CursorRow - Window.Top + 1; }
-
-void ConsoleCursorOnScreen(uint8_t& column, uint8_t& row) {
-    column = CursorColumn;
-    row = CursorRow;
-}
+uint8_t ConsoleWhereX() { return BiosCursorPosition().Column - Window.Left + 1; }
+uint8_t ConsoleWhereY() { return BiosCursorPosition().Row - Window.Top + 1; }
 
 static uint8_t* Cell(uint8_t column, uint8_t row) {
     return VideoMemory() + (row - 1) * ScreenColumns * 2 + (column - 1) * 2;
@@ -77,41 +72,40 @@ static void ScrollUpFrom(uint8_t first) {
     if (Window.Left == 1 && Window.Right == ScreenColumns) NotePresenterScroll(first, Window.Bottom, true);
 }
 
-void ConsoleDeleteLine() { ScrollUpFrom(CursorRow); }
+void ConsoleDeleteLine() { ScrollUpFrom(BiosCursorPosition().Row); }
 
 void ConsoleInsertLine() {
-    for (uint8_t row = Window.Bottom; row > CursorRow; --row) CopyRow(row - 1, row);
-    FillRow(CursorRow);
-    if (Window.Left == 1 && Window.Right == ScreenColumns) NotePresenterScroll(CursorRow, Window.Bottom, false);
+    uint8_t cursorRow = BiosCursorPosition().Row;
+    for (uint8_t row = Window.Bottom; row > cursorRow; --row) CopyRow(row - 1, row);
+    FillRow(cursorRow);
+    if (Window.Left == 1 && Window.Right == ScreenColumns) NotePresenterScroll(cursorRow, Window.Bottom, false);
 }
 
 void ConsoleClearScreen() {
     for (uint8_t row = Window.Top; row <= Window.Bottom; ++row) FillRow(row);
-    CursorColumn = Window.Left;
-    CursorRow = Window.Top;
+    PlaceCursor(Window.Left, Window.Top);
 }
 
-static void NewLine() {
-    if (CursorRow < Window.Bottom) ++CursorRow;
+// The cursor to the start of the next row; at the window's bottom the window scrolls.
+static void NewLine(uint8_t column, uint8_t row) {
+    if (row < Window.Bottom) ++row;
     else ScrollUpFrom(Window.Top);
+    PlaceCursor(column, row);
 }
 
 void ConsoleWriteChar(uint8_t character) {
+    ScreenPosition cursor = BiosCursorPosition();
     switch (character) {
     case 7: ConsoleBell(); return;
-    case 8: if (CursorColumn > Window.Left) --CursorColumn; return;
-    case 10: NewLine(); return;
-    case 13: CursorColumn = Window.Left; return;
+    case 8: if (cursor.Column > Window.Left) PlaceCursor(cursor.Column - 1, cursor.Row); return;
+    case 10: NewLine(cursor.Column, cursor.Row); return;
+    case 13: PlaceCursor(Window.Left, cursor.Row); return;
     default: break;
     }
-    Cell(CursorColumn, CursorRow)[0] = character;
-    Cell(CursorColumn, CursorRow)[1] = CurrentAttr;
-    if (CursorColumn < Window.Right) {
-        ++CursorColumn;
-        return;
-    }
-    CursorColumn = Window.Left;
-    NewLine();
+    Cell(cursor.Column, cursor.Row)[0] = character;
+    Cell(cursor.Column, cursor.Row)[1] = CurrentAttr;
+    if (cursor.Column < Window.Right) PlaceCursor(cursor.Column + 1, cursor.Row);
+    else NewLine(Window.Left, cursor.Row);
 }
 
 void ConsoleWrite(const ShortString& text) {

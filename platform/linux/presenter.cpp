@@ -142,10 +142,9 @@ static void BeginFullRepaint() {
 }
 
 static void PlaceCursor() {
-    uint8_t column = 1, row = 1;
-    ConsoleCursorOnScreen(column, row);
-    bool visible = CursorVisible() && column <= VisibleColumns() && row <= VisibleRows();
-    if (visible) MovePresenterCursor(row, column);
+    ScreenPosition cursor = BiosCursorPosition();
+    bool visible = CursorVisible() && cursor.Column <= VisibleColumns() && cursor.Row <= VisibleRows();
+    if (visible) MovePresenterCursor(cursor.Row, cursor.Column);
     if (!Presenter.CursorStateKnown || Presenter.CursorShown != visible)
         AppendOutput(PresenterOutput, visible ? CursorShow : CursorHide);
     Presenter.CursorStateKnown = true;

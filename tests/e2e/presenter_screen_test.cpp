@@ -85,12 +85,11 @@ protected:
                 }
             }
         }
-        uint8_t column = 1, row = 1;
-        ConsoleCursorOnScreen(column, row);
+        ScreenPosition cursor = BiosCursorPosition();
         EXPECT_EQ(Screen.CursorVisible(), CursorVisible()) << "step " << step;
         if (CursorVisible()) {
-            EXPECT_EQ(Screen.CursorColumn(), column) << "step " << step;
-            EXPECT_EQ(Screen.CursorRow(), row) << "step " << step;
+            EXPECT_EQ(Screen.CursorColumn(), cursor.Column) << "step " << step;
+            EXPECT_EQ(Screen.CursorRow(), cursor.Row) << "step " << step;
         }
     }
 
