@@ -16,7 +16,7 @@
 #include "converter/resolve_targets.h"
 #include "converter/working_memory.h"
 #include "platform/console.h"
-#include "platform/console_stream.h"
+#include "platform/linux/console_stream.h"
 
 constexpr int Lines = 7000, Entries = 1000, Rounds = 5;
 

@@ -1,9 +1,7 @@
-// The converter's entry: platform start-ups, display detection and probe, the run.
+// The converter's entry: the platform start-up, display detection and probe, the run.
 #include "converter/run_converter.h"
 #include "converter/stop_converter.h"
-#include "platform/bios_video.h"
 #include "platform/console.h"
-#include "platform/console_stream.h"
 #include "platform/process.h"
 #include "toolkit/cursor.h"
 #include "toolkit/display.h"
@@ -11,9 +9,7 @@
 static ConverterState State;
 
 int main(int argumentCount, char** arguments) {
-    StartProcess(argumentCount, arguments);
-    StartBiosVideo();
-    StartConsole();
+    StartPlatform(argumentCount, arguments);
     DetectDisplay();
     ProbeConverterDisplay();
     StartCursor();

@@ -3,9 +3,6 @@
 #pragma once
 #include <stdint.h>
 
-// Reads CORVANE_DISPLAY; called once by the platform start-up.
-void StartBiosVideo();
-
 // INT 10h AH=0Fh: 7 for the monochrome card, else 3.
 uint8_t BiosVideoMode();
 // INT 10h AH=00h with mode 3 (or 7 on the monochrome card); the cursor goes

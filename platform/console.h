@@ -11,9 +11,6 @@
 #include "format/short_string.h"
 #include "format/text_attr.h"
 
-// Sets up the console at program start; the start-up attribute is 07h.
-void StartConsole();
-
 // Mode 3: clears the screen, resets the window to the whole screen and the
 // attribute to the start-up value.
 void ConsoleSetTextMode();
@@ -43,6 +40,9 @@ void ConsoleInsertLine();    // at the cursor row, in the window
 void ConsoleDeleteLine();    // at the cursor row, in the window
 void ConsoleBell();
 void ConsoleDelay(uint16_t milliseconds);
+
+// Ctrl-C (Ctrl-Break on the PC) no longer ends the program.
+void ConsoleBreakCheckOff();
 
 // Called before the program blocks: the viewer's console mirrors video
 // memory on the terminal, the converter's flushes its output.

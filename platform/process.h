@@ -1,11 +1,14 @@
-// Program arguments, environment and the one way out of a program.
+// The one way into a program and the one way out, its arguments and its environment.
 #pragma once
 #include <stdint.h>
 
 #include "format/short_string.h"
 
-// Keeps argc and argv for ArgumentCount and Argument.
-void StartProcess(int argumentCount, char** arguments);
+// The first call of each program: keeps the arguments for ArgumentCount and
+// Argument, and starts the video services, the console and whatever shows
+// the screen, so that everything after it sees the PC the programs expect.
+void StartPlatform(int argumentCount, char** arguments);
+
 int ArgumentCount();                 // not counting the program name
 ShortString Argument(int position);  // 1-based, cut to 255 bytes
 uint32_t ArgumentLength(int position);  // in bytes, whole; 0 when there is no such argument

@@ -1,17 +1,11 @@
-// The viewer's entry: platform start-ups, display detection, the run.
-#include "platform/bios_video.h"
-#include "platform/console.h"
-#include "platform/presenter.h"
+// The viewer's entry: the platform start-up, display detection, the run.
 #include "platform/process.h"
 #include "toolkit/cursor.h"
 #include "toolkit/display.h"
 #include "viewer/run_viewer.h"
 
 int main(int argumentCount, char** arguments) {
-    StartProcess(argumentCount, arguments);
-    StartBiosVideo();
-    StartConsole();
-    StartPresenter();
+    StartPlatform(argumentCount, arguments);
     DetectDisplay();
     StartCursor();
     // On the stack: a static record with non-zero defaults would put its

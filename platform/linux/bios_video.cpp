@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "platform/linux/service_start.h"
+
 enum class DisplayCard : uint8_t { Vga, Ega, Cga, Mono };
 
 static DisplayCard Card = DisplayCard::Vga;

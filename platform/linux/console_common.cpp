@@ -1,5 +1,6 @@
 // The console services that read the same in both consoles: numbers, line
-// ends, the foreground colour and the delay.
+// ends, the foreground colour, the delay and the break check.
+#include <signal.h>
 #include <time.h>
 
 #include "platform/console.h"
@@ -24,3 +25,13 @@ void ConsoleDelay(uint16_t milliseconds) {
 }
 
 void SkipConsoleDelays(bool skip) { DelaysSkipped = skip; }
+
+static void IgnoreBreak(int) {}
+
+void ConsoleBreakCheckOff() {
+    struct sigaction action = {};
+    action.sa_handler = IgnoreBreak;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+}

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "platform/bios_video.h"
-#include "platform/console_stream.h"
+#include "platform/linux/console_stream.h"
 #include "platform/linux/console_stream_state.h"
 
 constexpr uint32_t OutputCapacity = 8192, OutputReserve = 128;

@@ -1,12 +1,12 @@
 // The converter's console: clearing, line operations, bell and delay, and the terminal's hand-back and exit hooks.
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "platform/console.h"
-#include "platform/console_stream.h"
+#include "platform/linux/console_stream.h"
 #include "platform/linux/console_stream_state.h"
 #include "platform/linux/escape_sequences.h"
+#include "platform/linux/service_start.h"
 #include "platform/process.h"
 #include "platform/linux/signals.h"
 #include "platform/linux/terminal_mode.h"
@@ -94,16 +94,6 @@ static void RestoreAtExit(int) {
     }
     HandStreamBack();
     RestoreTerminalModes();
-}
-
-static void IgnoreBreak(int) {}
-
-void ConsoleBreakCheckOff() {
-    struct sigaction action = {};
-    action.sa_handler = IgnoreBreak;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
 }
 
 void StartConsole() {

@@ -2,7 +2,8 @@
 // cursor is the BIOS cursor position.
 #include "platform/bios_video.h"
 #include "platform/console.h"
-#include "platform/presenter.h"
+#include "platform/linux/presenter.h"
+#include "platform/linux/service_start.h"
 #include "platform/video_memory.h"
 
 constexpr TextAttr StartupAttr = 0x07;

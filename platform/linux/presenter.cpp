@@ -1,6 +1,6 @@
 // The presenter's life: taking the terminal, the syncs, handing the terminal
 // back for a stop or a child, and putting it back at exit.
-#include "platform/presenter.h"
+#include "platform/linux/presenter.h"
 
 #include <signal.h>
 #include <stdlib.h>

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "platform/partial_file.h"
+#include "platform/linux/service_start.h"
 
 static int Count = 0;
 static char** Arguments = nullptr;

@@ -6,7 +6,7 @@
 #include "converter_fixture.h"
 #include "platform/bios_video.h"
 #include "platform/console.h"
-#include "platform/console_stream.h"
+#include "platform/linux/console_stream.h"
 
 TEST(ColourNumbers, GiveTheBytesOfTheColourSets) {
     for (uint8_t number = 0; number <= 20; ++number) {

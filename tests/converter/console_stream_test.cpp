@@ -6,7 +6,8 @@
 #include "converter_fixture.h"
 #include "platform/bios_video.h"
 #include "platform/console.h"
-#include "platform/console_stream.h"
+#include "platform/linux/console_stream.h"
+#include "platform/linux/service_start.h"
 #include "platform/process.h"
 
 TEST(PlainConsole, RowsAsAScreenShowsThem) {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "platform/console.h"
-#include "platform/console_stream.h"
+#include "platform/linux/console_stream.h"
 #include "platform/keyboard.h"
 #include "platform/linux/test_hooks.h"
 

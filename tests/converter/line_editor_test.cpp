@@ -4,7 +4,7 @@
 
 #include "converter_fixture.h"
 #include "platform/console.h"
-#include "platform/console_stream.h"
+#include "platform/linux/console_stream.h"
 #include "toolkit/converter_line_editor.h"
 
 constexpr char Home[] = "\x1b[H", End[] = "\x1b[F", Ins[] = "\x1b[2~", Del[] = "\x1b[3~";

@@ -4,7 +4,7 @@
 #include "converter/prepare_text.h"
 #include "converter/working_memory.h"
 #include "converter_fixture.h"
-#include "platform/console_stream.h"
+#include "platform/linux/console_stream.h"
 #include "platform/memory.h"
 
 class PrepareTextTest : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include "converter/run_command.h"
 #include "converter_fixture.h"
 #include "platform/console.h"
-#include "platform/console_stream.h"
+#include "platform/linux/console_stream.h"
 #include "platform/program_runner.h"
 
 class RunCommandTest : public ::testing::Test {

@@ -10,7 +10,8 @@
 
 #include "platform/bios_video.h"
 #include "platform/console.h"
-#include "platform/presenter.h"
+#include "platform/linux/presenter.h"
+#include "platform/linux/service_start.h"
 #include "platform/video_memory.h"
 #include "toolkit/display.h"
 

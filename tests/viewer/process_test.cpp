@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "platform/presenter.h"
+#include "platform/linux/presenter.h"
+#include "platform/linux/service_start.h"
 #include "platform/process.h"
 #include "platform/video_memory.h"
 #include "toolkit/display.h"

@@ -27,6 +27,7 @@
 #include "platform/bios_video.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/linux/service_start.h"
 #include "platform/linux/test_hooks.h"
 #include "platform/process.h"
 #include "platform/video_memory.h"

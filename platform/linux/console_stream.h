@@ -10,9 +10,6 @@
 // sequences and colours; without, plain lines. The row model starts blank.
 void SetConsoleOutput(int descriptor, bool terminal);
 
-// Ctrl-C (Ctrl-Break on the PC) no longer ends the program.
-void ConsoleBreakCheckOff();
-
 // A cell of the current row (column from 1): its character (the first byte
 // of its UTF-8 form) and attribute. A cell never written is a space in 07h.
 void ConsoleRowCell(uint8_t column, uint8_t& character, TextAttr& attr);
