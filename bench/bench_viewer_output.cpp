@@ -1,7 +1,8 @@
 // Terminal output of the viewer: the bytes it sends for one line down, one
 // line up and one page down in a 63000-byte document, the time from start to
 // the first full screen, and the size of a stripped viewer build without its
-// text buffer. Runs the viewer in a pseudo-terminal.
+// text buffer, beside the state record the viewer keeps on its stack. Runs
+// the viewer in a pseudo-terminal.
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "pty_screen.h"
+#include "viewer/viewer_state.h"
 
 constexpr size_t DocumentBytes = 63000;
 constexpr long TextBufferOfSmallestBuild = 10000;
@@ -109,5 +111,6 @@ int main() {
     printf("one page down                  %zu bytes\n", pageDown);
     printf("stripped cvview100 less text   %ld bytes   (aim: under 32768)\n",
            strippedSize < 0 ? -1 : strippedSize - TextBufferOfSmallestBuild);
+    printf("viewer state on the stack      %zu bytes\n", sizeof(ViewerState));
     return exitCode == 0 && lineDown > 0 && lineUp > 0 && pageDown > 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <stdint.h>
 
+#include "format/document_text.h"
 #include "format/short_string.h"
 #include "format/text_attr.h"
 #include "platform/files.h"
@@ -34,7 +35,6 @@ constexpr uint32_t TemplateBufferSize = 524288;
 constexpr uint32_t TextBufferSize = 65535;
 
 constexpr uint32_t MaxSourceSize = 80000;  // bytes of a text file as stored
-constexpr uint16_t MaxLines = 7000;
 constexpr uint16_t MaxTextLength = 63000;  // bytes of DocumentText
 constexpr uint16_t LineBlockExtra = 22;    // a line copy takes its length + 22 bytes
 

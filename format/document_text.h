@@ -6,6 +6,9 @@ constexpr uint8_t LineEnd = 13;
 constexpr uint8_t Tab = 9;
 constexpr uint8_t MenuMarker = 15;
 constexpr uint8_t TabWidth = 8;
+// The converter refuses a source of more lines; the viewer indexes this many,
+// so no line it accepts is lost, title line or not.
+constexpr uint16_t MaxLines = 7000;
 
 constexpr uint8_t UnderlineOn = 3, UnderlineOff = 4;
 constexpr uint8_t BoldOn = 6, BoldOff = 5;

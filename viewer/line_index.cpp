@@ -13,8 +13,8 @@ void BuildLineIndex(ViewerState& state) {
         uint8_t byte = TextByte(state, static_cast<uint16_t>(p));
         if (byte == LineEnd) {
             state.LineIndex[++count] = static_cast<uint16_t>(p + 1);
-            // The index is full: the lines after the 6999th are not shown.
-            if (count == LineIndexSize) {
+            // The index is full: lines past the converter's limit are not shown.
+            if (count > MaxLines) {
                 state.LineCount = count - 1;
                 return;
             }

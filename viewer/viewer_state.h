@@ -2,11 +2,11 @@
 #pragma once
 #include <stdint.h>
 
+#include "format/document_text.h"
 #include "format/short_string.h"
 #include "format/text_attr.h"
 #include "platform/document_memory.h"
 
-constexpr uint16_t LineIndexSize = 7000;  // so at most 6999 lines are indexed
 constexpr uint8_t MainMenuSize = 9;
 constexpr uint8_t PageRows = 23;          // text rows 2 to 24
 constexpr uint8_t SearchTextLimit = 28;
@@ -19,7 +19,9 @@ struct ViewerState {
     bool PrintAllowed = false;
     bool FileAllowed = false;
 
-    uint16_t LineIndex[LineIndexSize + 1] = {};  // entry k: first position of line k, from 1
+    // Entry k: first position of line k, from 1; entry LineCount + 1 is just
+    // past the last line, so MaxLines lines take MaxLines + 1 entries.
+    uint16_t LineIndex[MaxLines + 2] = {};
     uint16_t LineCount = 0;
     uint16_t MainMenu[MainMenuSize + 1] = {};    // positions of the main menu's markers, from 1
     uint8_t MainMenuCount = 0;

@@ -67,12 +67,12 @@ TEST_F(Find, ScanLooksThroughStyleCodesButNotAcrossMarkers) {
 }
 
 TEST_F(Find, LinesPastAFullLineIndexAreNotSearched) {
-    ASSERT_TRUE(Start(NumberedLines(7001, {{6999, " last shown"}, {7000, " needle"}})));
-    ASSERT_EQ(State->LineCount, 6999);
+    ASSERT_TRUE(Start(NumberedLines(7001, {{7000, " last shown"}, {7001, " needle"}})));
+    ASSERT_EQ(State->LineCount, 7000);
     FindText("needle");
     EXPECT_EQ(State->LastFound, 0);
     FindText("shown");
-    ExpectPage(6989, 6999);
+    ExpectPage(6990, 7000);
 }
 
 TEST_F(Find, TitleLineIsNotSearched) {

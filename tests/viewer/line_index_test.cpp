@@ -72,15 +72,16 @@ TEST_F(LineIndex, TitleLineMarkersAndLineNumbersCountAfterTheTitle) {
     EXPECT_LT(State->MainMenu[1], State->LineIndex[100]);
 }
 
-TEST_F(LineIndex, StopsAt6999Lines) {
+// Every line the converter accepts (7000) is indexed, the 7000th included.
+TEST_F(LineIndex, StopsAt7000Lines) {
     struct Case { int lines; bool lastLineEnded; };
-    const Case cases[] = {{6998, false}, {6999, true}, {6999, false}, {7000, true}, {7005, true}};
+    const Case cases[] = {{6999, true}, {7000, false}, {7000, true}, {7001, false}, {7001, true}, {7005, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lines << (c.lastLineEnded ? " lines" : " lines, the last without CR"));
         std::string text;
         for (int line = 1; line <= c.lines; ++line) text += line < c.lines || c.lastLineEnded ? "x\r" : "x";
         ASSERT_TRUE(Start(text, {.Capacity = 63000}));
-        uint16_t expected = static_cast<uint16_t>(std::min(c.lines, 6999));
+        uint16_t expected = static_cast<uint16_t>(std::min(c.lines, 7000));
         EXPECT_EQ(State->LineCount, expected);
         // Entry LineCount + 1 is just past the last line shown.
         EXPECT_EQ(State->LineIndex[expected + 1], std::min<size_t>(2 * expected + 1, text.size() + 1));
