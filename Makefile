@@ -4,8 +4,11 @@ ASAN_DIR ?= $(BUILD_DIR)-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The backstop for a test that has no time limit of its own.
 TEST_TIMEOUT ?= 300
+# Where `make install` puts things; DESTDIR, when given, is put in front.
+PREFIX ?= /usr/local
 
-.PHONY: all deps deps-build deps-test configure configure-tests build-tests test unit-asan demo bench clean
+.PHONY: all deps deps-build deps-test configure configure-tests build-tests test unit-asan demo bench \
+	install uninstall clean
 
 # A build directory is configured once CMake has written its Makefile: a
 # configure that stopped half-way leaves only CMakeCache.txt and runs again.
@@ -48,6 +51,14 @@ demo: all
 bench: configure-tests
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@./tools/bench $(BUILD_DIR)
+
+# cvmake goes in as it is: it carries its viewers at its end, which strip
+# would cut off.
+install: all
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+uninstall: all
+	@DESTDIR="$(DESTDIR)" ./tools/uninstall $(BUILD_DIR) "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

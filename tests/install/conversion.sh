@@ -1,0 +1,27 @@
+# Sourced by the install tests: converts one small document with an installed
+# cvmake and with the build's own, and compares the two viewers. The
+# TemplateBlock at the end of an installed cvmake must have come through:
+# without it the conversion stops with "Error reading from data file".
+
+# A title line, a label menu entry and its target, a style, a TAB.
+sample_document() {
+    printf 'fInstalled\n1\x0f Target.\n\tplain \x06bold\x05\n<Target>\n'
+}
+
+# convert_and_compare INSTALLED_CVMAKE BUILD_CVMAKE SCRATCH_DIRECTORY
+convert_and_compare() {
+    local installed=$1 built=$2 scratch=$3
+    local program
+    for program in installed built; do
+        mkdir -p "$scratch/$program"
+        sample_document >"$scratch/$program/doc.txt"
+    done
+    # The answers: no compression, indent 0 (Enter), no test run.
+    (cd "$scratch/installed" && printf 'N\rN' | "$installed" doc.txt >log 2>&1) || {
+        echo "the installed cvmake failed:" >&2
+        cat "$scratch/installed/log" >&2
+        return 1
+    }
+    (cd "$scratch/built" && printf 'N\rN' | "$built" doc.txt >log 2>&1)
+    cmp "$scratch/installed/DOC.EXE" "$scratch/built/DOC.EXE"
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# `make install` with PREFIX and DESTDIR, the installed cvmake converting a
+# text, the same under CMake's install/strip, and `make uninstall`.
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+here=$(dirname "$0")
+. "$here/conversion.sh"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# The make that runs the test suite must not hand its job server down.
+unset MAKEFLAGS MFLAGS MAKELEVEL
+
+prefix=/opt/corvane
+root=$scratch/root
+run_make() { make -s -C "$source_dir" BUILD_DIR="$build_dir" PREFIX="$prefix" DESTDIR="$root" "$@" >/dev/null; }
+
+run_make install
+expected=(bin/cvmake share/man/man1/cvmake.1.gz share/man/man1/corvane.1.gz
+          share/doc/corvane/README.md share/doc/corvane/manual.txt)
+for file in "${expected[@]}"; do
+    [ -f "$root$prefix/$file" ] || { echo "not installed: $prefix/$file" >&2; exit 1; }
+done
+[ -x "$root$prefix/bin/cvmake" ] || { echo "cvmake is not executable" >&2; exit 1; }
+convert_and_compare "$root$prefix/bin/cvmake" "$build_dir/cvmake" "$scratch/converted"
+
+# install/strip strips the programs installed as targets; cvmake is not one.
+DESTDIR=$scratch/stripped cmake --install "$build_dir" --prefix "$prefix" --strip >/dev/null
+convert_and_compare "$scratch/stripped$prefix/bin/cvmake" "$build_dir/cvmake" "$scratch/converted-strip"
+
+# The installed pages are what man reads.
+for page in cvmake corvane; do
+    "$here/check_man_page.sh" "$root$prefix/share/man/man1/$page.1.gz"
+done
+
+run_make uninstall
+left=$(find "$root" ! -type d)
+if [ -n "$left" ]; then
+    echo "left after make uninstall:" >&2
+    echo "$left" >&2
+    exit 1
+fi
+[ ! -e "$root$prefix/share/doc/corvane" ] || { echo "share/doc/corvane is left" >&2; exit 1; }
