@@ -7,8 +7,8 @@ TEST_TIMEOUT ?= 300
 # Where `make install` puts things; DESTDIR, when given, is put in front.
 PREFIX ?= /usr/local
 
-.PHONY: all deps deps-build deps-test configure configure-tests build-tests test unit-asan demo bench \
-	install uninstall clean
+.PHONY: all deps deps-build deps-package deps-test configure configure-tests build-tests test unit-asan demo bench \
+	install uninstall package clean
 
 # A build directory is configured once CMake has written its Makefile: a
 # configure that stopped half-way leaves only CMakeCache.txt and runs again.
@@ -21,6 +21,9 @@ deps: deps-test
 
 deps-build:
 	@./tools/install-deps build
+
+deps-package:
+	@./tools/install-deps package
 
 deps-test:
 	@./tools/install-deps test
@@ -59,6 +62,10 @@ install: all
 
 uninstall: all
 	@DESTDIR="$(DESTDIR)" ./tools/uninstall $(BUILD_DIR) "$(PREFIX)"
+
+# The Debian package, $(BUILD_DIR)/corvane_VERSION_ARCH.deb.
+package: deps-package all
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The Debian package: its control fields, its files, and an install into a
+# scratch root with dpkg, where the packaged cvmake converts a text, and the
+# removal, which leaves none of its files.
+set -euo pipefail
+build_dir=$1
+version=$2
+here=$(dirname "$0")
+. "$here/conversion.sh"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+unset MAKEFLAGS MFLAGS MAKELEVEL
+
+cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/package" >/dev/null
+deb=$(echo "$scratch"/package/corvane_*.deb)
+[ -f "$deb" ] || { echo "no package was written" >&2; exit 1; }
+
+field() { dpkg-deb --field "$deb" "$1"; }
+fail() { echo "$1" >&2; exit 1; }
+[ "$(field Package)" = corvane ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), not $version"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer field"
+[ -n "$(field Description)" ] || fail "no Description field"
+# dpkg-shlibdeps finds the C library cvmake links.
+[[ $(field Depends) == *libc6* ]] || fail "Depends: '$(field Depends)'"
+
+root=$scratch/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+# The scratch database knows no other package, so the dependencies are not
+# there; --path-include undoes any path-exclude of this machine's dpkg.cfg;
+# the log stays out of the machine's own.
+dpkg_in_root() {
+    dpkg --root="$root" --log=/dev/null --force-not-root --force-depends --path-include='*' "$@" >/dev/null
+}
+dpkg_in_root --install "$deb"
+for file in usr/bin/cvmake usr/share/man/man1/cvmake.1.gz usr/share/man/man1/corvane.1.gz \
+            usr/share/doc/corvane/README.md usr/share/doc/corvane/manual.txt; do
+    [ -f "$root/$file" ] || fail "not installed: /$file"
+done
+convert_and_compare "$root/usr/bin/cvmake" "$build_dir/cvmake" "$scratch/converted"
+
+dpkg_in_root --remove corvane
+left=$(find "$root" -path "$root/var/lib/dpkg" -prune -o ! -type d -print)
+[ -z "$left" ] || fail "left after removal: $left"
