@@ -2,6 +2,7 @@
 
 #include "format/document_text.h"
 #include "platform/console.h"
+#include "platform/screen.h"
 #include "toolkit/blink.h"
 #include "toolkit/cursor.h"
 #include "toolkit/display.h"
@@ -14,6 +15,7 @@
 #include "viewer/print_document.h"
 
 constexpr uint8_t KeySpace = 32;
+constexpr uint8_t KeyCtrlL = 12;
 
 // The title line and print permission come from the first byte.
 static void ReadTitleLine(ViewerState& state) {
@@ -101,16 +103,19 @@ static void Print(ViewerState& state, uint8_t) {
     DrawStatusLine(state);
 }
 
+// For a screen damaged from outside: every cell shown again, not only the changes.
+static void Redraw(ViewerState&, uint8_t) { RedrawScreen(); }
+
 // What a key does: Quit ends the key loop, every other command runs its routine.
 enum class KeyCommand : uint8_t { Quit, LineDown, LineUp, PageDown, PageUp, GoToStart, GoToEnd, Help, MainMenu,
-                                  MenuDigit, Find, Print };
+                                  MenuDigit, Find, Print, Redraw };
 
 // The routine of each command, in the order of KeyCommand. The bindings hold
 // commands rather than routines: bytes cost the viewer's image less than pointers.
 using KeyAction = void (*)(ViewerState& state, uint8_t argument);
-constexpr KeyAction Actions[] = {nullptr,   LineDown, LineUp,      PageDown,     PageUp,       GoToStart,
-                                 GoToEnd,   Help,     MainMenuKey, MenuDigitKey, FindOrRepeat, Print};
-static_assert(sizeof Actions / sizeof Actions[0] == static_cast<unsigned>(KeyCommand::Print) + 1);
+constexpr KeyAction Actions[] = {nullptr, LineDown, LineUp,      PageDown,     PageUp,       GoToStart, GoToEnd,
+                                 Help,    MainMenuKey, MenuDigitKey, FindOrRepeat, Print,     Redraw};
+static_assert(sizeof Actions / sizeof Actions[0] == static_cast<unsigned>(KeyCommand::Redraw) + 1);
 
 // A key's code after upper-casing, its command and the argument the routine is given.
 struct KeyBinding {
@@ -135,13 +140,15 @@ constexpr KeyBinding ExtendedKeys[] = {
     {ScanAlt1 + 7, 8, KeyCommand::MainMenu},  {ScanAlt9, 9, KeyCommand::MainMenu},
 };
 
-// Ordinary keys, letters upper-cased.
+// Ordinary keys, letters upper-cased. Beside the PC keys, the ones terminal
+// users know from less and man: q leaves, / finds, n repeats, Ctrl-L redraws.
 constexpr KeyBinding OrdinaryKeys[] = {
-    {KeyEsc, 0, KeyCommand::Quit},
+    {KeyEsc, 0, KeyCommand::Quit},     {'Q', 0, KeyCommand::Quit},        {KeyCtrlL, 0, KeyCommand::Redraw},
     {'1', '1', KeyCommand::MenuDigit}, {'2', '2', KeyCommand::MenuDigit}, {'3', '3', KeyCommand::MenuDigit},
     {'4', '4', KeyCommand::MenuDigit}, {'5', '5', KeyCommand::MenuDigit}, {'6', '6', KeyCommand::MenuDigit},
     {'7', '7', KeyCommand::MenuDigit}, {'8', '8', KeyCommand::MenuDigit}, {'9', '9', KeyCommand::MenuDigit},
     {'F', 'F', KeyCommand::Find},      {'R', 'R', KeyCommand::Find},      {'P', 0, KeyCommand::Print},
+    {'/', 'F', KeyCommand::Find},      {'N', 'R', KeyCommand::Find},
 };
 
 static const KeyBinding* FindBinding(const KeyBinding* table, unsigned count, uint8_t code) {

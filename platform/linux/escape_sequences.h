@@ -10,6 +10,14 @@ constexpr char AutowrapOff[] = "\x1b[?7l";
 constexpr char AutowrapOn[] = "\x1b[?7h";
 constexpr char BracketedPasteOn[] = "\x1b[?2004h";
 constexpr char BracketedPasteOff[] = "\x1b[?2004l";
+// While the alternate screen is shown the mouse wheel sends Up and Down keys;
+// no mouse reporting, so the mouse still selects text.
+constexpr char AlternateScrollOn[] = "\x1b[?1007h";
+constexpr char AlternateScrollOff[] = "\x1b[?1007l";
+// xterm: Meta (1036) and Alt (1039) send ESC before the key instead of
+// setting its eighth bit, so that Alt-1 arrives as ESC 1.
+constexpr char MetaSendsEscapeOn[] = "\x1b[?1036h\x1b[?1039h";
+constexpr char MetaSendsEscapeOff[] = "\x1b[?1036l\x1b[?1039l";
 constexpr char CursorShow[] = "\x1b[?25h";
 constexpr char CursorHide[] = "\x1b[?25l";
 constexpr char AttributesReset[] = "\x1b[0m";
@@ -25,6 +33,25 @@ constexpr char LineReverseIndex[] = "\x1b" "M";
 constexpr char LineInsert[] = "\x1b[L";
 constexpr char LineDelete[] = "\x1b[M";
 constexpr char BellSignal[] = "\a";
+
+// Sequences joined into one text at compile time, for what goes out as a
+// whole: no buffer to fill at run time, and safe to write from a signal handler.
+template <unsigned Size>
+struct JoinedSequences {
+    char Text[Size] = {};
+    static constexpr unsigned Length = Size - 1;
+};
+
+template <unsigned... Sizes>
+constexpr JoinedSequences<(Sizes + ... + 1) - sizeof...(Sizes)> JoinSequences(const char (&... parts)[Sizes]) {
+    JoinedSequences<(Sizes + ... + 1) - sizeof...(Sizes)> joined;
+    unsigned length = 0;
+    auto append = [&](const char* part) {
+        while (*part != '\0') joined.Text[length++] = *part++;
+    };
+    (append(parts), ...);
+    return joined;
+}
 
 // Sequences with parameters: CSI, the numbers separated by ';', the final byte.
 constexpr char ControlSequenceIntroducer[] = "\x1b[";

@@ -13,6 +13,7 @@
 #include "platform/linux/escape_sequences.h"
 #include "platform/linux/presenter_state.h"
 #include "platform/process.h"
+#include "platform/screen.h"
 #include "platform/linux/signals.h"
 #include "platform/linux/terminal_mode.h"
 
@@ -25,17 +26,20 @@ OutputBuffer PresenterOutput;
 
 // Room for a full repaint of the most colourful screen in one write.
 static uint8_t OutputBytes[128 * 1024];
-// Built before they can be needed, so that a signal handler only writes them.
-static uint8_t EnterBytes[32], RestoreBytes[64];
-static OutputBuffer EnterText, RestoreText;
+// Taking the screen and handing it back. The wheel's scroll mode and the
+// meta keys' mode belong to the alternate screen: switched on after entering
+// it, off before leaving it.
+static constexpr auto EnterText =
+    JoinSequences(AlternateScreenOn, AlternateScrollOn, MetaSendsEscapeOn, AutowrapOff, BracketedPasteOn);
+static constexpr auto RestoreText =
+    JoinSequences(ScrollRegionReset, AttributesReset, CursorShow, AutowrapOn, BracketedPasteOff, MetaSendsEscapeOff,
+                  AlternateScrollOff, AlternateScreenOff);
 static volatile sig_atomic_t RepaintRequested = 0;
 
-static void Compose(OutputBuffer& text, uint8_t* bytes, uint32_t size, const char* const* parts, uint8_t count) {
-    text = OutputBuffer{bytes, size, 0};
-    for (uint8_t i = 0; i < count; ++i) AppendOutput(text, parts[i]);
+template <typename Text>
+static void WriteText(const Text& text) {
+    WriteFully(Presenter.Descriptor, reinterpret_cast<const uint8_t*>(text.Text), text.Length);
 }
-
-static void WriteText(const OutputBuffer& text) { WriteFully(Presenter.Descriptor, text.Bytes, text.Length); }
 
 static bool StartsWith(const char* text, const char* prefix) {
     if (text == nullptr) return false;
@@ -57,11 +61,6 @@ void StartPresenterOn(int descriptor, const TerminalKind& kind) {
     // screen and tmux erase in the default background, whatever the current one.
     Presenter.BackgroundErase = !kind.InsideTmux && !StartsWith(kind.Term, "screen") && !StartsWith(kind.Term, "tmux");
     PresenterOutput = OutputBuffer{OutputBytes, sizeof(OutputBytes), 0};
-    const char* enter[] = {AlternateScreenOn, AutowrapOff, BracketedPasteOn};
-    Compose(EnterText, EnterBytes, sizeof(EnterBytes), enter, sizeof(enter) / sizeof(enter[0]));
-    const char* restore[] = {ScrollRegionReset, AttributesReset, CursorShow, AutowrapOn, BracketedPasteOff,
-                             AlternateScreenOff};
-    Compose(RestoreText, RestoreBytes, sizeof(RestoreBytes), restore, sizeof(restore) / sizeof(restore[0]));
     RepaintRequested = 0;
     Presenter.Active = true;
 }
@@ -176,6 +175,8 @@ void SyncPresenter() {
     Presenter.BellPending = false;
     FlushPresenterOutput();
 }
+
+void RedrawScreen() { Presenter.FullRepaint = true; }
 
 void NotePresenterScroll(uint8_t top, uint8_t bottom, bool up) {
     if (!Presenter.Active || Presenter.FullRepaint) return;

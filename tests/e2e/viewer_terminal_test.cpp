@@ -47,7 +47,8 @@ protected:
         EXPECT_FALSE(screen.OnAlternateScreen());
         EXPECT_TRUE(screen.CursorVisible());
         const std::string& output = screen.Output();
-        size_t restore = output.rfind("\x1b[r\x1b[0m\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[?1049l");
+        size_t restore = output.rfind(
+            "\x1b[r\x1b[0m\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[?1036l\x1b[?1039l\x1b[?1007l\x1b[?1049l");
         EXPECT_NE(restore, std::string::npos);
         EXPECT_EQ(output.find("\x1b[?1049h", restore == std::string::npos ? 0 : restore), std::string::npos);
     }
@@ -208,4 +209,66 @@ TEST_F(ViewerTerminal, ResizeRepaintsAndASmallTerminalGetsANotice) {
         << screen.ScreenText();
     screen.Send("\x1b");
     EXPECT_EQ(screen.WaitForExit(), 0);
+}
+
+// The wheel's alternate scroll mode and xterm's meta-sends-escape modes are
+// switched on once the alternate screen is entered and off before it is left
+// (this libvterm keeps no such modes, so the byte stream is read); mouse
+// reporting is never asked for, so the mouse still selects text.
+TEST_F(ViewerTerminal, WheelAndMetaModesLiveOnTheAlternateScreen) {
+    PtyScreen screen;
+    StartViewer(screen);
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+    screen.Send("q");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+    ExpectTerminalRestored(screen);
+    const std::string& output = screen.Output();
+    size_t entered = output.find("\x1b[?1049h"), left = output.rfind("\x1b[?1049l");
+    ASSERT_NE(entered, std::string::npos);
+    ASSERT_NE(left, std::string::npos);
+    for (const char* mode : {"1007", "1036", "1039"}) {
+        SCOPED_TRACE(mode);
+        size_t on = output.find(std::string("\x1b[?") + mode + "h"), off = output.rfind(std::string("\x1b[?") + mode + "l");
+        ASSERT_NE(on, std::string::npos);
+        ASSERT_NE(off, std::string::npos);
+        EXPECT_LT(entered, on);
+        EXPECT_LT(on, off);
+        EXPECT_LT(off, left);
+    }
+    for (const char* reporting : {"\x1b[?9h", "\x1b[?1000h", "\x1b[?1002h", "\x1b[?1003h", "\x1b[?1006h"})
+        EXPECT_EQ(output.find(reporting), std::string::npos) << reporting + 2;
+}
+
+// Ctrl-L shows the whole screen again from video memory after something
+// else has written over the terminal: not a diff, which would send nothing.
+TEST_F(ViewerTerminal, CtrlLRepaintsAScreenDamagedFromOutside) {
+    PtyScreen screen;
+    StartViewer(screen);
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+    std::string page = screen.ScreenText();
+    screen.Feed("\x1b[0m\x1b[2J\x1b[10;5Hwritten from outside");
+    ASSERT_NE(screen.ScreenText(), page);
+    screen.Send("\x0c");
+    ASSERT_TRUE(screen.WaitUntil([&] { return screen.ScreenText() == page; })) << screen.ScreenText();
+    EXPECT_FALSE(screen.CellAt(40, 10).Background.Default);
+    screen.Send("\x1b");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+}
+
+// q, / and n beside Esc, F and R.
+TEST_F(ViewerTerminal, TerminalUsersKeys) {
+    PtyScreen screen;
+    StartViewer(screen);
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+    screen.Send("/");
+    ASSERT_TRUE(screen.WaitForRow(25, "Find:"));
+    screen.Send("L5\r");
+    ASSERT_TRUE(screen.WaitUntil([&] { return screen.RowText(25).find("Find:") == std::string::npos; }));
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+    screen.Send("n");
+    ASSERT_TRUE(WaitForPage(screen, "L40", "L62"));
+    EXPECT_EQ(screen.RowText(12), "L50");
+    screen.Send("q");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+    ExpectTerminalRestored(screen);
 }

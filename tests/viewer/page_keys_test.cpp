@@ -163,3 +163,35 @@ TEST_F(PageKeys, LowerCaseLettersActAsUpperCase) {
     EXPECT_EQ(Screen(), expected);
     EXPECT_EQ(LineOnRow(12), 50);  // the found line comes to the middle row
 }
+
+// The keys added for terminal users act as the keys they stand beside: q as
+// Esc, / as F and n as R (the find prompt reads its text from the keyboard).
+TEST_F(PageKeys, TerminalUsersKeysActAsTheirCounterparts) {
+    struct Case { char key, sameAs; bool findFirst; int foundRow; };
+    const Case cases[] = {{'/', 'F', false, 6}, {'n', 'R', true, 12}, {'N', 'R', true, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string screens[2];
+        for (int run = 0; run < 2; ++run) {
+            QueueKeys("L5\r");
+            ASSERT_TRUE(Start(NumberedLines(100)));
+            if (c.findFirst) {
+                EXPECT_TRUE(Press(Key('F')));
+            }
+            EXPECT_TRUE(Press(Key(run == 0 ? c.sameAs : c.key)));
+            screens[run] = Screen();
+        }
+        EXPECT_EQ(screens[1], screens[0]);
+        // F finds L5 on row 6; repeating finds L50, brought to row 12.
+        EXPECT_EQ(LineOnRow(static_cast<uint8_t>(c.foundRow)), c.foundRow == 6 ? 5 : 50);
+    }
+    for (char quit : {'q', 'Q'}) {
+        ASSERT_TRUE(Start(NumberedLines(100)));
+        EXPECT_FALSE(Press(Key(quit))) << quit;
+    }
+    // Ctrl-L changes nothing in video memory: it only has the screen shown again.
+    StartAtTop(100, 45);
+    std::string before = Screen();
+    EXPECT_TRUE(Press(Key('\x0c')));
+    EXPECT_EQ(Screen(), before);
+}
