@@ -10,7 +10,8 @@ constexpr uint8_t CommandLimit = 124;
 
 // Has the command interpreter carry out the command (cut to CommandLimit)
 // while the converter waits; an empty command starts the interpreter for the
-// user to work in. 0 when the interpreter ran (the command's own exit status
-// is not looked at), 2 when the interpreter does not exist, another DOS error
-// code when it could not be started.
-int16_t RunCommand(const ShortString& command);
+// user to work in. 0 when the interpreter ran, whatever the command's own
+// exit status (which goes to exitStatus, for the callers that look at it),
+// 2 when the interpreter does not exist, another DOS error code when it
+// could not be started.
+int16_t RunCommand(const ShortString& command, uint8_t& exitStatus);

@@ -5,6 +5,7 @@
 
 #include "converter/ask_yes_no.h"
 #include "converter/colour_numbers.h"
+#include "converter/file_failures.h"
 #include "converter/messages.h"
 #include "converter/run_command.h"
 #include "converter/stop_converter.h"
@@ -84,14 +85,39 @@ static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
     if (!MakeExecutable(outputName)) FatalError(state, "Error writing to ", outputName);
 }
 
-// Runs one of the writer's commands; only whether the interpreter started is
-// looked at. A command that does not fit is not cut, since a cut name could
-// name another file: the run stops instead.
-static void RunOrStop(ConverterState& state, bool fits, const ShortString& command, const ShortString& outputName) {
+// Runs one of the writer's commands and returns its exit status; an
+// interpreter that could not be started stops the run. A command that does
+// not fit is not cut, since a cut name could name another file: the run
+// stops instead.
+static uint8_t RunOrStop(ConverterState& state, bool fits, const ShortString& command, const ShortString& outputName) {
     if (!fits) FatalError(state, "Command too long for ", outputName);
-    int16_t result = RunCommand(command);
+    uint8_t exitStatus;
+    int16_t result = RunCommand(command, exitStatus);
     if (result == ProgramNotFound) FatalError(state, "", CommandInterpreter(), " not found");
     if (result != ProgramRan) FatalError(state, "Not enough memory");
+    return exitStatus;
+}
+
+// The compression run. A compression program that fails (the interpreter
+// also fails when it cannot start the program) leaves the viewer as it is
+// on disk; the file counts as failed and its test run is not made. False then.
+static bool Compress(ConverterState& state) {
+    const ConversionSettings& settings = state.Settings;
+    ConsoleWriteLine();
+    WriteNamed("Running ", settings.Compressor);
+    ConsoleWriteLine();
+    ShortString command;
+    bool fits = CompressionCommand(settings, state.OutputName, CommandLimit, command);
+    uint8_t exitStatus = RunOrStop(state, fits, command, state.OutputName);
+    if (exitStatus != 0) {
+        StartMessageLine();
+        WriteNamed("Compression program failed on ", state.OutputName, ", exit status ");
+        ConsoleWriteNumber(exitStatus);
+        EndFileError(state);
+        return false;
+    }
+    ConsoleWriteLine();
+    return true;
 }
 
 void WriteViewer(ConverterState& state) {
@@ -101,18 +127,11 @@ void WriteViewer(ConverterState& state) {
     if (!MayWrite(state, outputName)) return;
     WriteViewerFile(state, layout, headLength, outputName);
 
-    const ConversionSettings& settings = state.Settings;
-    ShortString command;
-    if (settings.Compress) {
-        ConsoleWriteLine();
-        WriteNamed("Running ", settings.Compressor);
-        ConsoleWriteLine();
-        RunOrStop(state, CompressionCommand(settings, outputName, CommandLimit, command), command, outputName);
-        ConsoleWriteLine();
-    }
-    if (settings.TestRun) {
+    if (state.Settings.Compress && !Compress(state)) return;
+    if (state.Settings.TestRun) {
         WriteNamed("Test running ", outputName);
         ConsoleWriteLine();
+        ShortString command;
         RunOrStop(state, TestRunCommand(outputName, CommandLimit, command), command, outputName);
         ConsoleWriteLine();
         ConsoleSetAttr(MakeAttr(14, 0));

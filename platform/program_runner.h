@@ -17,4 +17,6 @@ constexpr int16_t ProgramAccessDenied = 5, NoMemoryForProgram = 8, BadEnvironmen
 // (normal modes and screen) while it runs and taken again afterwards; Ctrl-C
 // and Ctrl-\ reach only the child meanwhile. Returns 0 when the interpreter
 // ran, whatever its own exit status, else the DOS error code of the start.
-int16_t RunInterpreter(const ShortString& interpreter, const ShortString& command);
+// exitStatus receives the interpreter's exit status (128 + the signal number
+// when a signal ended it), 0 when it did not run.
+int16_t RunInterpreter(const ShortString& interpreter, const ShortString& command, uint8_t& exitStatus);

@@ -46,7 +46,8 @@ static int16_t StartErrorCode(int error) {
 // go to the child alone while it runs, as with system().
 constexpr int KeyboardSignals[] = {SIGINT, SIGQUIT};
 
-int16_t RunInterpreter(const ShortString& interpreter, const ShortString& command) {
+int16_t RunInterpreter(const ShortString& interpreter, const ShortString& command, uint8_t& exitStatus) {
+    exitStatus = 0;
     PathText program(interpreter);
     PathText commandText(command);
     char dashC[] = "-c";
@@ -79,6 +80,7 @@ int16_t RunInterpreter(const ShortString& interpreter, const ShortString& comman
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
+        exitStatus = static_cast<uint8_t>(WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status));
     }
     TakeTerminalAgain();
     for (int i = 0; i < 2; ++i) sigaction(KeyboardSignals[i], &saved[i], nullptr);

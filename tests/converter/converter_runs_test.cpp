@@ -233,3 +233,40 @@ TEST_F(LongNames, FileWhosePathOrViewerNameWouldPass255BytesIsSkipped) {
     EXPECT_TRUE(HasLine(run.Output, "Done, with errors in 2 file(s).")) << run.Output;
     EXPECT_EQ(run.Output.find("Done!"), std::string::npos);
 }
+
+// A compression program that fails, or that the interpreter cannot start, is
+// reported with its exit status; the viewer stays as written, its test run
+// is not made, the run goes on with the next file and ends with exit code 1.
+TEST(ConverterRun, FailingCompressionProgramIsReported) {
+    struct Case {
+        const char* program;
+        const char* failure;
+        const char* closing;
+        bool secondTestRun;
+    };
+    const Case cases[] = {
+        {"#!/bin/sh\ncase \"$*\" in *A.EXE*) exit 3;; esac\n", "Compression program failed on A.EXE, exit status 3",
+         "Done, with errors in 1 file(s).", true},
+        {"#!/nonexistent/interpreter\n", "Compression program failed on A.EXE, exit status 127",
+         "Done, with errors in 2 file(s).", false},
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory directory;
+        std::string bin = directory.MakeDirectory("bin");
+        WriteFileText(bin + "/squash", c.program);
+        chmod((bin + "/squash").c_str(), 0755);
+        WriteFileText(directory.Path("a.txt"), "first\r\n");
+        WriteFileText(directory.Path("b.txt"), "second\r\n");
+        // Compression with squash, no parameters, indent 0, test runs, a key after a test run.
+        RunResult run = RunCvmake(directory.Path(), {"?.TXT"}, "Ysquash\r\r\rY ", {{"PATH", bin + ":/usr/bin:/bin"}});
+        EXPECT_EQ(run.ExitCode, 1) << c.program << run.Output;
+        EXPECT_TRUE(HasLine(run.Output, c.failure)) << run.Output;
+        EXPECT_EQ(run.Output.find("Test running A.EXE"), std::string::npos) << run.Output;
+        std::string viewer = ReadFileText(directory.Path("A.EXE"));
+        EXPECT_EQ(viewer.substr(0, 4), "\x7f" "ELF");
+        EXPECT_NE(viewer.find("first"), std::string::npos);
+        EXPECT_TRUE(HasLine(run.Output, "Reading b.txt . . .")) << run.Output;
+        EXPECT_EQ(HasLine(run.Output, "Test running B.EXE"), c.secondTestRun) << run.Output;
+        EXPECT_TRUE(HasLine(run.Output, c.closing)) << run.Output;
+    }
+}

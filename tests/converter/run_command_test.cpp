@@ -43,33 +43,43 @@ protected:
     }
 
     ScratchDirectory Directory{"corvane-run-"};
+    uint8_t Status = 0;
     std::string ConsoleFile;
     int ConsoleDescriptor = -1;
 };
 
 TEST_F(RunCommandTest, CommandGoesToTheInterpreterAfterDashC) {
     UseRecordingInterpreter();
-    EXPECT_EQ(RunCommand(Short("dir *.exe")), 0);
+    EXPECT_EQ(RunCommand(Short("dir *.exe"), Status), 0);
     EXPECT_EQ(Arguments(), "2\n-c\ndir *.exe\n");
     EXPECT_EQ(ConsoleText(), "");  // nothing written for a command
 }
 
 TEST_F(RunCommandTest, CommandCutTo124Characters) {
     UseRecordingInterpreter();
-    EXPECT_EQ(RunCommand(Short(std::string(124, 'x') + "yz")), 0);
+    EXPECT_EQ(RunCommand(Short(std::string(124, 'x') + "yz"), Status), 0);
     EXPECT_EQ(Arguments(), "2\n-c\n" + std::string(124, 'x') + "\n");
 }
 
-TEST_F(RunCommandTest, ShellByDefaultAndItsExitStatusIsNotLookedAt) {
+// The result tells only whether the interpreter ran; its exit status comes apart.
+TEST_F(RunCommandTest, ShellByDefaultAndItsExitStatus) {
     std::string marker = Directory.Path("ran");
-    EXPECT_EQ(RunCommand(Short("touch '" + marker + "'; exit 7")), 0);
+    EXPECT_EQ(RunCommand(Short("touch '" + marker + "'; exit 7"), Status), 0);
     EXPECT_EQ(access(marker.c_str(), F_OK), 0);
+    EXPECT_EQ(Status, 7);
+    EXPECT_EQ(RunCommand(Short("true"), Status), 0);
+    EXPECT_EQ(Status, 0);
+    EXPECT_EQ(RunCommand(Short("kill -KILL $$"), Status), 0);
+    EXPECT_EQ(Status, 128 + 9);
+    // A program the interpreter cannot start.
+    EXPECT_EQ(RunCommand(Short("'" + Directory.Path("missing") + "'"), Status), 0);
+    EXPECT_EQ(Status, 127);
 }
 
 TEST_F(RunCommandTest, EmptyCommandStartsTheInterpreterForTheUser) {
     UseRecordingInterpreter();
     ConsoleSetAttr(0x17);
-    EXPECT_EQ(RunCommand(ShortString()), 0);
+    EXPECT_EQ(RunCommand(ShortString(), Status), 0);
     EXPECT_EQ(Arguments(), "0\n");
     std::string text = ConsoleText();
     size_t line = text.find("TYPE EXIT to return to Corvane . . .");
@@ -96,7 +106,9 @@ TEST_F(RunCommandTest, InterpreterThatCannotStart) {
     };
     for (const Case& c : cases) {
         setenv("COMSPEC", c.comspec.c_str(), 1);
-        EXPECT_EQ(RunCommand(Short("true")), c.expected) << c.comspec;
+        Status = 99;
+        EXPECT_EQ(RunCommand(Short("true"), Status), c.expected) << c.comspec;
+        EXPECT_EQ(Status, 0) << c.comspec;
     }
 }
 
@@ -111,6 +123,6 @@ TEST_F(RunCommandTest, CommandInterpreterNamesComspecOrTheShell) {
 // child gets it as usual, the converter waits on.
 TEST_F(RunCommandTest, KeyboardSignalsGoToTheChildOnly) {
     std::string after = Directory.Path("after");
-    EXPECT_EQ(RunCommand(Short("kill -INT $PPID; kill -INT $$; touch '" + after + "'")), 0);
+    EXPECT_EQ(RunCommand(Short("kill -INT $PPID; kill -INT $$; touch '" + after + "'"), Status), 0);
     EXPECT_NE(access(after.c_str(), F_OK), 0);
 }
