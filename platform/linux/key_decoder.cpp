@@ -57,9 +57,12 @@ static DecodeResult Drop(uint32_t& consumed, uint32_t length) {
 static DecodeResult DecodeEscape(KeyDecoder& decoder, const uint8_t* bytes, uint32_t count, bool atEnd,
                                  BiosKey& key, uint32_t& consumed);
 
-// ESC ESC: Alt with a key that is itself an escape sequence (ESC ESC O P is Alt-F1).
+// ESC ESC: Alt with a key that is itself an escape sequence (ESC ESC O P is
+// Alt-F1). A third ESC makes the first the Esc key, so a run of ESC bytes is
+// a run of Esc keys, each decided without looking further.
 static DecodeResult DecodeAltSequence(const uint8_t* bytes, uint32_t count, bool atEnd, BiosKey& key,
                                       uint32_t& consumed) {
+    if (count > 2 && bytes[2] == EscByte) return Produce(key, EscByte, false, consumed, 1);
     KeyDecoder inner;
     BiosKey innerKey;
     uint32_t innerConsumed = 0;
@@ -127,6 +130,7 @@ DecodeResult DecodeKey(KeyDecoder& decoder, const uint8_t* bytes, uint32_t count
                        uint32_t& consumed) {
     consumed = 0;
     if (count == 0) return DecodeResult::NeedMore;
+    if (count >= DecidingByteCount) atEnd = true;
     if (decoder.InPaste) return DecodePaste(decoder, bytes, count, atEnd, key, consumed);
     uint8_t first = bytes[0];
     if (first == EscByte) {

@@ -21,10 +21,14 @@ enum class DecodeResult : uint8_t {
     NeedMore,  // the bytes begin a sequence that has not arrived whole
 };
 
+// No key sequence is this long: with this many bytes the first key is decided.
+constexpr uint32_t DecidingByteCount = 32;
+
 // Decodes the first key of bytes[0..count). atEnd: no more bytes will come
 // soon (the lone-ESC wait ran out, or the input ended), so an unfinished
 // sequence is decided at once: a lone ESC is the Esc key, anything else is
-// dropped. With atEnd, or with 32 bytes or more, NeedMore is never the result.
+// dropped. With atEnd, or with DecidingByteCount bytes or more, NeedMore is
+// never the result.
 DecodeResult DecodeKey(KeyDecoder& decoder, const uint8_t* bytes, uint32_t count, bool atEnd, BiosKey& key,
                        uint32_t& consumed);
 

@@ -21,6 +21,11 @@ struct KeyInput {
     BiosKey WaitingKey;      // decoded by KeyPressed, not yet read
 };
 
+// Bytes are left undecoded only while the decoder asks for more, which it
+// never does once it holds DecidingByteCount of them; so every read has room,
+// and a read that gives nothing is the end of the input, never a full buffer.
+static_assert(sizeof(KeyInput::Bytes) >= DecidingByteCount, "a full key buffer must decide");
+
 static KeyInput Input;
 
 void SetKeyInputDescriptor(int descriptor) { Input = KeyInput{}; Input.Descriptor = descriptor; }

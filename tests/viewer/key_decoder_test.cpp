@@ -75,6 +75,9 @@ TEST(KeyDecoder, KeysOfEveryTerminalKind) {
         // Esc: alone, twice, before a key without an Alt form.
         {"\x1b", {"C27"}}, {"\x1b\x1b", {"C27", "C27"}}, {"\x1b\r", {"C27", "C13"}},
         {"\x1b,", {"C27", "C44"}},
+        // A run of ESC bytes (a key held down) is a run of Esc keys; the last two may still be Alt.
+        {"\x1b\x1b\x1b", {"C27", "C27", "C27"}}, {std::string(64, '\x1b'), std::vector<std::string>(64, "C27")},
+        {"\x1b\x1b\x1bOP", {"C27", "E104"}},
         // Backspace, Enter, line ends, NUL.
         {"\x7f", {"C8"}}, {"\b", {"C8"}}, {"\r", {"C13"}}, {"\n", {"C13"}}, {"a\r\nb", {"C97", "C13", "C98"}},
         {"\r\r\n\n", {"C13", "C13", "C13"}}, {std::string("\0x", 2), {"C120"}}, {"x\ty", {"C120", "C9", "C121"}},
@@ -121,15 +124,30 @@ TEST(KeyDecoder, WaitsForTheRestOfASequence) {
                   DecodeResult::NeedMore)
             << testing::PrintToString(std::string(bytes));
     }
-    // A run of parameters as long as the keyboard's buffer is decided without more bytes.
+}
+
+// 32 bytes always decide the first key, whatever they are, so a full buffer
+// never waits for more; and a run of ESC bytes costs no depth of calls, however long.
+TEST(KeyDecoder, ThirtyTwoBytesAlwaysDecide) {
     std::string noise = "\x1b[";
     while (noise.size() < 32) noise += "1;";
-    KeyDecoder decoder;
-    BiosKey key;
-    uint32_t consumed = 0;
-    EXPECT_EQ(DecodeKey(decoder, reinterpret_cast<const uint8_t*>(noise.data()), static_cast<uint32_t>(noise.size()),
-                        false, key, consumed),
-              DecodeResult::Dropped);
+    struct Case { std::string bytes; DecodeResult result; uint32_t consumed; };
+    const Case cases[] = {
+        {noise, DecodeResult::Dropped, 16},
+        {std::string(32, '\x1b'), DecodeResult::Key, 1},
+        {std::string(64, '\x1b'), DecodeResult::Key, 1},
+        {std::string(1 << 20, '\x1b'), DecodeResult::Key, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.size() > 40 ? std::to_string(c.bytes.size()) + " bytes" : testing::PrintToString(c.bytes));
+        KeyDecoder decoder;
+        BiosKey key;
+        uint32_t consumed = 0;
+        EXPECT_EQ(DecodeKey(decoder, reinterpret_cast<const uint8_t*>(c.bytes.data()),
+                            static_cast<uint32_t>(c.bytes.size()), false, key, consumed),
+                  c.result);
+        EXPECT_EQ(consumed, c.consumed);
+    }
 }
 
 TEST(KeyDecoder, CrLfSplitAcrossReadsIsOneEnter) {
@@ -188,6 +206,17 @@ TEST_F(PipedKeys, EscAtTheEndOfTheInputIsEsc) {
     EXPECT_FALSE(InputEnded());
     EXPECT_EQ(ReadCodes(1), std::vector<int>{27});
     EXPECT_TRUE(InputEnded());
+}
+
+// More ESC bytes than the keyboard's buffer holds, then a key without an Alt
+// form: every one is read, and the input has not ended.
+TEST_F(PipedKeys, BurstOfEscBytesKeepsTheInputOpen) {
+    Write(std::string(100, '\x1b') + ",");
+    std::vector<int> expected(100, 27);
+    expected.push_back(',');
+    EXPECT_EQ(ReadCodes(101), expected);
+    EXPECT_FALSE(InputEnded());
+    EXPECT_FALSE(KeyPressed());
 }
 
 TEST_F(PipedKeys, LoneEscIsDecidedWhileTheInputStaysOpen) {
