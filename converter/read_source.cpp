@@ -5,16 +5,15 @@
 #include "converter/working_memory.h"
 #include "platform/console.h"
 
-// The size comes from the file as stored: a UTF-8 text that shrinks when
-// transcoded is still held to the limit.
-static void CheckSourceSize(ConverterState& state) {
-    FileHandle file;
+// One open serves the size check and the reading, so the size checked is
+// the size of the file read. It comes from the file as stored: a UTF-8 text
+// that shrinks when transcoded is still held to the limit.
+static TextFile* OpenSource(ConverterState& state) {
     // Reading is all the converter does with the file, so a read-only file is taken too.
-    if (!OpenFile(state.SourcePath, FileAccess::Read, file))
-        FatalError(state, "File ", state.SourcePath, " not found.");
-    int64_t size = FileSize(file);
-    CloseFile(file);
-    if (size <= static_cast<int64_t>(MaxSourceSize)) return;
+    TextFile* text = OpenTextFile(state.SourcePath);
+    if (text == nullptr) FatalError(state, "File ", state.SourcePath, " not found.");
+    if (TextFileSize(text) <= static_cast<int64_t>(MaxSourceSize)) return text;
+    CloseTextFile(text);
     ConsoleWrite("Text file too large.  Max size before compression: ");
     ConsoleWriteNumber(MaxSourceSize);
     ConsoleWrite(" bytes.");
@@ -29,9 +28,7 @@ static void CheckSourceSize(ConverterState& state) {
 }
 
 void ReadSourceLines(ConverterState& state) {
-    CheckSourceSize(state);
-    TextFile* text = OpenTextFile(state.SourcePath);
-    if (text == nullptr) FatalError(state, "File ", state.SourcePath, " not found.");
+    TextFile* text = OpenSource(state);
     WriteNamed("Reading ", state.SourcePath, " . . .");
     ConsoleWriteLine();
 

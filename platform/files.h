@@ -59,8 +59,11 @@ ShortString FullPath(const ShortString& name);
 // Ctrl-Z byte ends the text; a line keeps its first 255 bytes. A source that
 // is valid UTF-8 and holds a multi-byte sequence is transcoded to code page
 // 437 as it is read ('?' for what CP437 lacks); any other is taken byte for byte.
+// Only a regular file opens (not a directory, a device, a FIFO or a socket),
+// and no read goes past the size it had when it was opened.
 struct TextFile;
 TextFile* OpenTextFile(const ShortString& name);
+int64_t TextFileSize(TextFile* file);  // bytes as stored, when it was opened
 bool TextFileAtEnd(TextFile* file);
 bool ReadTextLine(TextFile* file, ShortString& line);  // false when the read fails
 void CloseTextFile(TextFile* file);

@@ -20,6 +20,8 @@ struct TextFile {
     int Descriptor = -1;
     uint8_t Buffer[TextBufferBytes];
     uint32_t Filled = 0, Next = 0;
+    int64_t Size = 0;        // bytes as stored when the file was opened
+    int64_t Unread = 0;      // bytes of those not read yet: no read goes past Size
     bool Utf8 = false;       // transcode UTF-8 sequences to CP437
     bool Failed = false;     // a read failed
     bool Exhausted = false;  // no more bytes: the end of the file, a failure or a Ctrl-Z
@@ -27,9 +29,10 @@ struct TextFile {
 };
 
 static bool FillBuffer(TextFile* file) {
-    if (file->Exhausted) return false;
+    if (file->Exhausted || file->Unread == 0) return false;
+    size_t wanted = file->Unread < TextBufferBytes ? static_cast<size_t>(file->Unread) : TextBufferBytes;
     ssize_t got;
-    do got = read(file->Descriptor, file->Buffer, TextBufferBytes);
+    do got = read(file->Descriptor, file->Buffer, wanted);
     while (got < 0 && errno == EINTR);
     if (got <= 0) {
         file->Failed = got < 0;
@@ -38,6 +41,7 @@ static bool FillBuffer(TextFile* file) {
     }
     file->Filled = static_cast<uint32_t>(got);
     file->Next = 0;
+    file->Unread -= got;
     return true;
 }
 
@@ -86,23 +90,40 @@ static bool HoldsUtf8(TextFile* file, uint32_t& bomLength) {
 
 static void Rewind(TextFile* file, uint32_t position) {
     file->Filled = file->Next = 0;
+    file->Unread = file->Size - position;
     file->Exhausted = file->Failed = lseek(file->Descriptor, position, SEEK_SET) != static_cast<off_t>(position);
+}
+
+// A device or a FIFO may never end, or block the open itself: only a regular
+// file is opened. The first look keeps devices from being opened at all; the
+// open does not wait (a FIFO put in the name's place meanwhile), and what was
+// opened is looked at once more.
+static int OpenRegularFile(const char* path, int64_t& size) {
+    struct stat info;
+    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    int descriptor = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0) return -1;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return -1;
+    }
+    size = info.st_size;
+    return descriptor;
 }
 
 TextFile* OpenTextFile(const ShortString& name) {
     PathText path(name);
-    int descriptor = open(path.Text, O_RDONLY | O_CLOEXEC);
+    int64_t size = 0;
+    int descriptor = OpenRegularFile(path.Text, size);
     if (descriptor < 0) return nullptr;
-    struct stat info;
-    TextFile* file = nullptr;
-    if (fstat(descriptor, &info) == 0 && !S_ISDIR(info.st_mode))
-        file = static_cast<TextFile*>(malloc(sizeof(TextFile)));
+    TextFile* file = static_cast<TextFile*>(malloc(sizeof(TextFile)));
     if (file == nullptr) {
         close(descriptor);
         return nullptr;
     }
     *file = TextFile();
     file->Descriptor = descriptor;
+    file->Size = file->Unread = size;
     uint32_t bomLength = 0;
     file->Utf8 = HoldsUtf8(file, bomLength);
     // A byte order mark is no character of the text.
@@ -136,6 +157,8 @@ static int PeekCharacter(TextFile* file) {
     if (file->Lookahead == NoCharacter) file->Lookahead = NextCharacter(file);
     return file->Lookahead;
 }
+
+int64_t TextFileSize(TextFile* file) { return file->Size; }
 
 // A failed read is not the end: the next ReadTextLine reports it.
 bool TextFileAtEnd(TextFile* file) { return PeekCharacter(file) == EndOfText && !file->Failed; }

@@ -1,5 +1,6 @@
 // Whole converter runs: the built cvmake with piped keys and plain output.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "converter_fixture.h"
 
@@ -131,6 +132,19 @@ TEST(ConverterRun, TextFileLimits) {
     run = RunCvmake(directory.Path(), {"much.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(HasLine(run.Output, "Too much text")) << run.Output;
+}
+
+// A device or a FIFO ends the run with its message at once: neither is read.
+TEST(ConverterRun, SourcesThatAreNoRegularFiles) {
+    ScratchDirectory directory;
+    ASSERT_EQ(mkfifo(directory.Path("notes.txt").c_str(), 0644), 0);
+    struct Case { const char* pattern; const char* message; };
+    const Case cases[] = {{"/dev/zero", "File /dev/zero not found."}, {"*.txt", "File notes.txt not found."}};
+    for (const Case& c : cases) {
+        RunResult run = RunCvmake(directory.Path(), {c.pattern}, DefaultAnswers);
+        EXPECT_EQ(run.ExitCode, 1) << c.pattern;
+        EXPECT_TRUE(HasLine(run.Output, c.message)) << run.Output;
+    }
 }
 
 TEST(ConverterRun, TargetNotFoundNamesTheLine) {

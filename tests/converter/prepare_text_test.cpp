@@ -1,5 +1,6 @@
 // PrepareText on small files written by the tests: every rule and limit.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "converter/prepare_text.h"
 #include "converter/working_memory.h"
@@ -166,13 +167,18 @@ TEST_F(PrepareTextTest, TargetsThatAreNotFound) {
         EXPECT_EXIT(PrepareToTheEnd(Numbered(20, c.lines)), ::testing::ExitedWithCode(1), c.message) << c.message;
 }
 
+// A directory, a FIFO and a device are no text files: none of them is read.
 TEST_F(PrepareTextTest, SourceThatCannotBeRead) {
-    State->SourcePath = Short(Directory.MakeDirectory("sub"));
-    EXPECT_EXIT({
-        SetConsoleOutput(2, false);
-        ObtainWorkingMemory(*State);
-        PrepareText(*State);
-    }, ::testing::ExitedWithCode(1), "^File .*/sub not found.\n$");
+    std::string fifo = Directory.Path("fifo.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& path : {Directory.MakeDirectory("sub"), fifo, std::string("/dev/zero")}) {
+        State->SourcePath = Short(path);
+        EXPECT_EXIT({
+            SetConsoleOutput(2, false);
+            ObtainWorkingMemory(*State);
+            PrepareText(*State);
+        }, ::testing::ExitedWithCode(1), "^File " + path + " not found.\n$") << path;
+    }
 }
 
 TEST_F(PrepareTextTest, MemoryRunsOut) {

@@ -1,6 +1,10 @@
 // The text-file line reader: line ends, Ctrl-Z, the 255-byte cut and the
 // UTF-8 to code page 437 transcoding.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "converter_fixture.h"
 #include "platform/files.h"
@@ -57,8 +61,35 @@ TEST(TextFile, Utf8BecomesCodePage437) {
     for (const Case& c : cases) EXPECT_EQ(ReadLines(c.bytes), c.lines) << c.bytes;
 }
 
-TEST(TextFile, DirectoryOrMissingFileDoesNotOpen) {
+// A FIFO, a socket and a device never open, without waiting on them: a FIFO
+// nobody writes to would block a plain open, /dev/zero would never end.
+TEST(TextFile, OnlyRegularFilesOpen) {
     ScratchDirectory directory;
-    EXPECT_EQ(OpenTextFile(Short(directory.Path())), nullptr);
-    EXPECT_EQ(OpenTextFile(Short(directory.Path() + "/missing")), nullptr);
+    std::string fifo = directory.Path("fifo.txt"), socketPath = directory.Path("socket.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (const std::string& path : {directory.Path(), directory.Path("missing"), fifo, socketPath,
+                                    std::string("/dev/zero"), std::string("/dev/null")})
+        EXPECT_EQ(OpenTextFile(Short(path)), nullptr) << path;
+    close(listener);
+}
+
+// What is written to the file after it was opened is not read: the size
+// that was checked is the size that is read.
+TEST(TextFile, ReadingStopsAtTheSizeWhenOpened) {
+    ScratchDirectory directory;
+    std::string path = directory.Path("text");
+    WriteFileText(path, "a\nb\n");
+    TextFile* file = OpenTextFile(Short(path));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(TextFileSize(file), 4);
+    WriteFileText(path, "a\nb\nc\nd\n");
+    Lines lines;
+    for (ShortString line; !TextFileAtEnd(file) && ReadTextLine(file, line);) lines.push_back(Text(line));
+    CloseTextFile(file);
+    EXPECT_EQ(lines, (Lines{"a", "b"}));
 }
