@@ -13,6 +13,7 @@
 #include "viewer/menus.h"
 #include "viewer/page_drawing.h"
 #include "viewer/print_document.h"
+#include "viewer/text_without_screen.h"
 
 constexpr uint8_t KeySpace = 32;
 constexpr uint8_t KeyCtrlL = 12;
@@ -28,6 +29,15 @@ static void ReadTitleLine(ViewerState& state) {
     state.TextStart = static_cast<uint16_t>(p > state.TextLength ? p : p + 1);
 }
 
+void ReadDocument(ViewerState& state, const DocumentSource& document) {
+    state.Text = document.Text;
+    state.TextLength = SafeTextLength(document.Settings.StoredLength, document.Capacity);
+    state.LeftMargin = document.Settings.LeftMargin;
+    state.TextStart = 1;
+    state.PrintAllowed = state.FileAllowed = false;
+    ReadTitleLine(state);
+}
+
 bool StartViewer(ViewerState& state, const DocumentSource& document) {
     state.SearchText = ShortString();
     state.StartupAttr = ConsoleAttr();
@@ -39,12 +49,7 @@ bool StartViewer(ViewerState& state, const DocumentSource& document) {
     state.PageLength = 66;
     state.InsertMode = true;
 
-    state.Text = document.Text;
-    state.TextLength = SafeTextLength(document.Settings.StoredLength, document.Capacity);
-    state.LeftMargin = document.Settings.LeftMargin;
-    state.TextStart = 1;
-    state.PrintAllowed = state.FileAllowed = false;
-    ReadTitleLine(state);
+    ReadDocument(state, document);
     state.LastFound = state.TextStart - 1;
     BuildLineIndex(state);
 
@@ -177,6 +182,7 @@ void ExitViewer(ViewerState& state) {
 }
 
 int RunViewer(ViewerState& state, const DocumentSource& document) {
+    if (!ScreenShown()) return ShowWithoutScreen(state, document);
     if (!StartViewer(state, document)) return 1;
     for (;;) {
         DrawPositionIndicator(state);

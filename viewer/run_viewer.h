@@ -6,6 +6,10 @@
 #include "viewer/document_source.h"
 #include "viewer/viewer_state.h"
 
+// The document's own fields: text and length, left margin, title line and
+// print permission.
+void ReadDocument(ViewerState& state, const DocumentSource& document);
+
 // Start-up up to the first page. With a bad colour option it writes the
 // "Valid colours" message and returns false.
 bool StartViewer(ViewerState& state, const DocumentSource& document);
@@ -18,5 +22,6 @@ bool HandleKey(ViewerState& state, BiosKey key);
 // shown at the top left.
 void ExitViewer(ViewerState& state);
 
-// The whole run; returns the exit code.
+// The whole run; returns the exit code. Where no screen is shown, the run
+// is ShowWithoutScreen instead.
 int RunViewer(ViewerState& state, const DocumentSource& document);

@@ -52,6 +52,13 @@ static bool IsTerminal(int descriptor) {
     return tcgetattr(descriptor, &modes) == 0;
 }
 
+// A terminal that cannot place its cursor would show escape sequences as text.
+static bool PlacesCursor(const char* term) { return term != nullptr && *term != '\0' && !StartsWith(term, "dumb"); }
+
+static bool NoScreen = false;
+
+bool ScreenShown() { return !NoScreen; }
+
 void StartPresenterOn(int descriptor, const TerminalKind& kind) {
     Presenter = PresenterState{};
     Presenter.Descriptor = descriptor;
@@ -114,9 +121,10 @@ static void EndPresenting(int code) {
 
 void StartPresenter() {
     SetExitHook(EndPresenting);
-    if (!IsTerminal(STDOUT_FILENO)) return;
     TerminalKind kind;
     kind.Term = getenv("TERM");
+    NoScreen = !IsTerminal(STDOUT_FILENO) || !PlacesCursor(kind.Term);
+    if (NoScreen) return;
     kind.ColourTerm = getenv("COLORTERM");
     kind.InsideTmux = getenv("TMUX") != nullptr;
     StartPresenterOn(STDOUT_FILENO, kind);

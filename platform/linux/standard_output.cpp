@@ -1,0 +1,43 @@
+// Document text on standard output in UTF-8 with LF line ends, and messages
+// on standard error.
+#include "platform/standard_output.h"
+
+#include <string.h>
+#include <unistd.h>
+
+#include "format/document_text.h"
+#include "platform/linux/cp437.h"
+#include "platform/linux/output_buffer.h"
+
+// The longest form of a character is 3 bytes.
+constexpr uint32_t LongestCharacter = 3;
+
+static uint8_t Gathered[4096];
+static uint32_t GatheredLength = 0;
+static bool WriteFailed = false;
+
+static void WriteGathered() {
+    if (!WriteFully(STDOUT_FILENO, Gathered, GatheredLength)) WriteFailed = true;
+    GatheredLength = 0;
+}
+
+void WriteOutputByte(uint8_t byte) {
+    if (GatheredLength > sizeof(Gathered) - LongestCharacter) WriteGathered();
+    uint8_t* end = Gathered + GatheredLength;
+    if (byte == LineEnd || byte == Tab) {
+        *end = byte == LineEnd ? '\n' : Tab;
+        ++GatheredLength;
+    } else {
+        GatheredLength += Cp437Utf8(byte, end);
+    }
+}
+
+bool FinishOutput() {
+    WriteGathered();
+    return !WriteFailed;
+}
+
+void WriteErrorLine(const char* text) {
+    WriteFully(STDERR_FILENO, reinterpret_cast<const uint8_t*>(text), static_cast<uint32_t>(strlen(text)));
+    WriteFully(STDERR_FILENO, reinterpret_cast<const uint8_t*>("\n"), 1);
+}

@@ -1,0 +1,13 @@
+// Standard output and standard error, for a program that shows no screen.
+#pragma once
+#include <stdint.h>
+
+// One byte of document text for standard output: CR is a line end, TAB
+// stays TAB, every other byte is its PC character; all in the system's own
+// text form. Gathered, and written in blocks.
+void WriteOutputByte(uint8_t byte);
+// Writes what is gathered; false when any of the text could not be written.
+bool FinishOutput();
+
+// A message of one line on standard error.
+void WriteErrorLine(const char* text);

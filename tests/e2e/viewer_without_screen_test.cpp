@@ -1,0 +1,115 @@
+// A viewer whose output nobody sees as a screen: standard output a file or a
+// pipe, or a terminal that cannot place its cursor. A document that may be
+// sent to a file writes its text; any other is refused.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <string>
+
+#include "pty_screen.h"
+#include "support/scratch_files.h"
+
+class ViewerWithoutScreen : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_TRUE(Directory.Remove()); }
+
+    // A viewer with the document text; returns its path.
+    std::string MakeViewer(const std::string& text) {
+        std::string textPath = Directory.Path("text"), viewerPath = Directory.Path("MANUAL.EXE");
+        WriteFileText(textPath, text);
+        std::string command =
+            std::string(STAMP_DOCUMENT) + " " + CORVANE_VIEWER_DIR + "/cvview100 '" + textPath + "' '" + viewerPath + "'";
+        int status = system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        return viewerPath;
+    }
+
+    struct Run {
+        int ExitCode = -1;
+        std::string Output, Errors;
+    };
+
+    // Runs the viewer with standard output and standard error into files (or
+    // standard output into output, such as /dev/full), no keys on standard input.
+    Run RunViewer(const std::string& viewer, const std::string& arguments = "", const std::string& output = "") {
+        std::string outputPath = output.empty() ? Directory.Path("stdout") : output;
+        std::string command = "'" + viewer + "' " + arguments + " </dev/null >'" + outputPath + "' 2>'" +
+                              Directory.Path("stderr") + "'";
+        int status = system(command.c_str());
+        Run run;
+        run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (output.empty()) run.Output = ReadFileText(outputPath);
+        run.Errors = ReadFileText(Directory.Path("stderr"));
+        return run;
+    }
+
+    ScratchDirectory Directory{"viewer_without_screen_test."};
+};
+
+constexpr char Refusal[] = "This document needs a full-screen terminal\n";
+
+// Styles, a menu entry, TABs, an empty line, PC characters (0x82 e acute,
+// 0xB0 light shade, 0x1B the left arrow glyph) and a line wider than the screen.
+const std::string FileDocument = std::string("fThe Manual\r") + "Plain \x06" "bold\x05 and \x03under\x04lined\r" +
+                                 " 1\x0f" "12 Chapter\tone\t\tend\r" + "\r" + "caf\x82 \xb0 \x1b\r" +
+                                 std::string(100, 'w') + "\r";
+const std::string FileDocumentText = "Plain bold and underlined\n 1 Chapter\tone\t\tend\n\ncaf\u00e9 \u2591 \u2190\n" +
+                                     std::string(100, 'w') + "\n";
+
+TEST_F(ViewerWithoutScreen, FileDocumentWritesItsTextAsShown) {
+    Run run = RunViewer(MakeViewer(FileDocument));
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Output, FileDocumentText);
+    EXPECT_EQ(run.Errors, "");
+    // The same through a pipe, with a colour option that is valid.
+    std::string viewer = Directory.Path("MANUAL.EXE");
+    int status = system(("'" + viewer + "' 3 </dev/null | cat >'" + Directory.Path("piped") + "'").c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadFileText(Directory.Path("piped")), FileDocumentText);
+}
+
+TEST_F(ViewerWithoutScreen, OtherDocumentsAreRefused) {
+    for (const char* text : {"#Title\rline\r", "pPrintable\rline\r", "no title line\r", ""}) {
+        SCOPED_TRACE(text);
+        Run run = RunViewer(MakeViewer(text));
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Output, "");
+        EXPECT_EQ(run.Errors, Refusal);
+    }
+}
+
+// The colour option is checked first, with its own message and exit code.
+TEST_F(ViewerWithoutScreen, BadColourOptionComesFirst) {
+    for (const char* text : {"fManual\rline\r", "#Manual\rline\r"}) {
+        SCOPED_TRACE(text);
+        Run run = RunViewer(MakeViewer(text), "19");
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Output, "Valid colours 0..18\n");
+        EXPECT_EQ(run.Errors, "");
+    }
+}
+
+// A text that cannot be written whole is no success.
+TEST_F(ViewerWithoutScreen, FailedWriteEndsWithCodeOne) {
+    Run run = RunViewer(MakeViewer(FileDocument), "", "/dev/full");
+    EXPECT_EQ(run.ExitCode, 1);
+}
+
+// A terminal that cannot place its cursor gets plain text or the refusal,
+// never an escape sequence.
+TEST_F(ViewerWithoutScreen, DumbTerminalGetsNoEscapeSequences) {
+    struct Case { const char* term; const char* text; int exitCode; };
+    const Case cases[] = {{"dumb", "fManual\rline one\rline two\r", 0}, {"dumb", "#Manual\rline one\r", 1},
+                          {"", "fManual\rline one\rline two\r", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + " " + c.text);
+        PtyScreen screen;
+        screen.SetEnvironment("TERM", c.term);
+        ASSERT_TRUE(screen.Start({MakeViewer(c.text)}));
+        EXPECT_EQ(screen.WaitForExit(), c.exitCode);
+        EXPECT_EQ(screen.Output().find('\x1b'), std::string::npos) << testing::PrintToString(screen.Output());
+        EXPECT_TRUE(screen.WaitForText(c.exitCode == 0 ? "line two" : "This document needs a full-screen terminal"));
+        EXPECT_FALSE(screen.OnAlternateScreen());
+    }
+}

@@ -1,0 +1,29 @@
+#include "viewer/text_without_screen.h"
+
+#include "format/document_text.h"
+#include "platform/standard_output.h"
+#include "viewer/colour_option.h"
+#include "viewer/run_viewer.h"
+
+constexpr char ScreenNeededText[] = "This document needs a full-screen terminal";
+
+int ShowWithoutScreen(ViewerState& state, const DocumentSource& document) {
+    if (!ChooseColours(state, document.Settings.Colours)) return 1;
+    ReadDocument(state, document);
+    if (!state.FileAllowed) {
+        WriteErrorLine(ScreenNeededText);
+        return 1;
+    }
+    // What a row drawing shows, without its layout: style codes and a menu
+    // marker with the digits right after it are left out, TABs stay TABs,
+    // and no line is cut at column 80.
+    for (uint16_t p = state.TextStart; p <= state.TextLength; ++p) {
+        uint8_t byte = TextByte(state, p);
+        if (byte == MenuMarker) {
+            while (p < state.TextLength && IsDigit(TextByte(state, p + 1))) ++p;
+        } else if (!IsStyleCode(byte)) {
+            WriteOutputByte(byte);
+        }
+    }
+    return FinishOutput() ? 0 : 1;
+}

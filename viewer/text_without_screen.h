@@ -1,0 +1,13 @@
+// The viewer where nothing it draws would be seen: standard output is a file
+// or a pipe, or a terminal that cannot place its cursor.
+#pragma once
+
+#include "viewer/document_source.h"
+#include "viewer/viewer_state.h"
+
+// After the colour option's check (its message and exit code 1 as always),
+// a document that may be sent to a file (title line 'f') writes its text to
+// standard output as the page shows its characters, and the exit code is 0
+// (1 when the text could not be written whole). Any other document is
+// refused with one line on standard error and exit code 1.
+int ShowWithoutScreen(ViewerState& state, const DocumentSource& document);
