@@ -17,8 +17,19 @@ static void Prompt(ConverterState& state, int16_t width, const char* prompt, Sho
     StopIfInputEnded(state);
 }
 
+// A compression program that cannot be taken: its message and the bell,
+// and the dialogue goes back to its first question (false).
+static bool RefuseCompressor(const char* head, const ShortString& name, const char* tail) {
+    WriteNamed(head, name, tail);
+    ConsoleBell();
+    ConsoleWriteLine();
+    ConsoleWriteLine();
+    return false;
+}
+
 // The name prompt and the search; false sends the dialogue back to its first
-// question (the prompt left with Esc, or no such program).
+// question (the prompt left with Esc, no such program, or one whose path
+// the compressor field cannot hold whole).
 static bool ChooseCompressor(ConverterState& state) {
     ConversionSettings& settings = state.Settings;
     ShortString name = MakeShortString("LZEXE.EXE");
@@ -28,16 +39,13 @@ static bool ChooseCompressor(ConverterState& state) {
     if (lastKey == EndedByEsc) return false;
     RemoveTrailingSpaces(name);
 
-    ShortString fullPath;
-    if (!FindCompressor(name, fullPath)) {
-        WriteNamed("", name, " not found");
-        ConsoleBell();
-        ConsoleWriteLine();
-        ConsoleWriteLine();
-        return false;
-    }
-    settings.Compressor = ShortString();
-    AppendText(settings.Compressor, fullPath, CompressorLimit);
+    ShortString path;
+    CompressorSearch search = FindCompressor(name, path);
+    if (search == CompressorSearch::NotFound) return RefuseCompressor("", name, " not found");
+    // The path and its space must fit the field: cut, it would name another program.
+    if (search == CompressorSearch::PathTooLong || path.Length() + 1u > CompressorLimit)
+        return RefuseCompressor("Compression program path too long: ", path, ".  Max length: 89 bytes.");
+    settings.Compressor = path;
     settings.CompressorParameters = ShortString();
     WriteNamed("Compression program found as ", settings.Compressor);
     ConsoleWriteLine();

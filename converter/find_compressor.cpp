@@ -26,6 +26,8 @@ static bool SearchFor(const ShortString& name, bool mustBeExecutable, ShortStrin
         if (directory.Length() == 0) continue;
         ShortString candidate = directory;
         if (candidate[candidate.Length()] != '/') AppendByte(candidate, '/');
+        // Cut, the path could name another program.
+        if (candidate.Length() + name.Length() > 255) continue;
         AppendText(candidate, name);
         if (Usable(candidate, mustBeExecutable)) {
             found = candidate;
@@ -35,7 +37,7 @@ static bool SearchFor(const ShortString& name, bool mustBeExecutable, ShortStrin
     return false;
 }
 
-bool FindCompressor(const ShortString& name, ShortString& fullPath) {
+CompressorSearch FindCompressor(const ShortString& name, ShortString& path) {
     ShortString found;
     bool located = false;
     if (Contains(name, '.')) {
@@ -49,6 +51,8 @@ bool FindCompressor(const ShortString& name, ShortString& fullPath) {
         }
         if (!located) located = SearchFor(name, true, found);
     }
-    if (located) fullPath = FullPath(found);
-    return located;
+    if (!located) return CompressorSearch::NotFound;
+    if (FullPath(found, path)) return CompressorSearch::Found;
+    path = found;
+    return CompressorSearch::PathTooLong;
 }

@@ -52,8 +52,9 @@ bool FileExists(const ShortString& name);
 bool IsDirectory(const ShortString& name);
 // A file (not a directory) that may be run.
 bool IsExecutableFile(const ShortString& name);
-// The absolute path, '.' and '..' resolved, the real case kept.
-ShortString FullPath(const ShortString& name);
+// The absolute path, '.' and '..' resolved, the real case kept; false when
+// it would pass 255 bytes (fullPath is then unchanged).
+bool FullPath(const ShortString& name, ShortString& fullPath);
 
 // The text-file line reader: lines end at CR, at CR LF or at a lone LF; a
 // Ctrl-Z byte ends the text; a line keeps its first 255 bytes. A source that

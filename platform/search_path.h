@@ -7,5 +7,7 @@
 
 // The entry at index (from 0) of PATH, whose entries are separated by ':'
 // or ';' (the variable's name compared without regard to case). False past
-// the last entry. An empty entry gives an empty directory.
+// the last entry. An empty entry gives an empty directory, and so does an
+// entry longer than 255 bytes, which is not cut into the name of another
+// directory.
 bool SearchPathEntry(uint16_t index, ShortString& directory);

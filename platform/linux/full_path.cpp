@@ -29,17 +29,23 @@ static void AddComponents(char* result, size_t& length, const char* path) {
     }
 }
 
-ShortString FullPath(const ShortString& name) {
+bool FullPath(const ShortString& name, ShortString& fullPath) {
     PathText given(name);
     char result[PathBytes];
     size_t length = 0;
     if (given.Text[0] != '/') {
         char current[PathBytes];
-        if (getcwd(current, sizeof current) == nullptr) return name;
+        // A current directory that cannot be named leaves the name as given.
+        if (getcwd(current, sizeof current) == nullptr) {
+            fullPath = name;
+            return true;
+        }
         AddComponents(result, length, current);
     }
     AddComponents(result, length, given.Text);
     if (length == 0) result[length++] = '/';
+    if (length > 255) return false;
     result[length] = '\0';
-    return MakeShortString(result);
+    fullPath = MakeShortString(result);
+    return true;
 }

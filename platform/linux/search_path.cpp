@@ -12,7 +12,9 @@ bool SearchPathEntry(uint16_t index, ShortString& directory) {
         if (*value == '\0') return false;
         ++value;
     }
+    size_t length = strcspn(value, ":;");
     directory = ShortString();
-    for (; *value != '\0' && *value != ':' && *value != ';'; ++value) AppendByte(directory, static_cast<uint8_t>(*value));
+    if (length > 255) return true;
+    for (size_t i = 0; i < length; ++i) AppendByte(directory, static_cast<uint8_t>(value[i]));
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "converter/dialogue.h"
 #include "converter/find_compressor.h"
+#include "platform/search_path.h"
 #include "converter_fixture.h"
 
 constexpr char CompressionQuestion[] = "program on the new executable file(s)? (Y/N)  ";
@@ -142,6 +143,69 @@ TEST_F(Dialogue, IndentAnswers) {
     EXPECT_EQ(State->Settings.Indent, 0);
 }
 
+// The compressor field holds 89 bytes of path and a space: a longer path is
+// refused when it is found, never cut into the name of another program.
+TEST_F(Dialogue, CompressorPathLongerThanTheFieldIsRefused) {
+    for (size_t length : {89u, 90u, 200u}) {
+        std::string tools = Directory.Path() + "/";
+        tools += std::string(length - tools.size() - std::string("/PACK.EXE").size(), 't');
+        mkdir(tools.c_str(), 0755);
+        std::string exe = Program(tools, "PACK.EXE");
+        ASSERT_EQ(exe.size(), length);
+        setenv("PATH", tools.c_str(), 1);
+        // Found: no parameters, indent 0, no test run; refused: no compression.
+        std::string text = Run(length == 89 ? "YPACK\r\r\r\r" : "YPACK\rN\r\r");
+        std::string joined;
+        for (const std::string& line : SplitLines(text)) joined += line;
+        if (length == 89) {
+            EXPECT_TRUE(State->Settings.Compress) << text;
+            EXPECT_EQ(Text(State->Settings.Compressor), exe + " ");
+            EXPECT_NE(joined.find("Compression program found as " + exe), std::string::npos) << text;
+        } else {
+            EXPECT_FALSE(State->Settings.Compress) << text;
+            EXPECT_NE(joined.find("Compression program path too long: " + exe + ".  Max length: 89 bytes."),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find("bytes.\n\n\nDo you wish"), std::string::npos) << text;
+        }
+    }
+}
+
+TEST(FindCompressor, PathEntriesAreNeverCut) {
+    ScratchDirectory directory;
+    char* current = getcwd(nullptr, 0);
+    std::string savedDirectory = current;
+    free(current);
+    ASSERT_EQ(chdir(directory.Path().c_str()), 0);
+    const char* saved = getenv("PATH");
+    std::string savedPath = saved != nullptr ? saved : "";
+    // A relative entry of 250 bytes: with "/PACK.EXE" it passes 255, and cut
+    // to 255 bytes it would name the file PACK in it.
+    std::string entry;
+    while (entry.size() < 250) {
+        entry += (entry.empty() ? "" : "/") + std::string(std::min<size_t>(60, 249 - entry.size()), 'e');
+        mkdir(entry.c_str(), 0755);
+    }
+    ASSERT_EQ(entry.size(), 250u);
+    WriteFileText(entry + "/PACK", "");
+    // An entry over 255 bytes is passed over, not cut into the one above.
+    std::string longer = entry + "/" + std::string(10, 'f');
+    ShortString found;
+    for (const std::string& path : {entry, longer + ":" + entry.substr(0, 200)}) {
+        setenv("PATH", path.c_str(), 1);
+        EXPECT_EQ(FindCompressor(Short("PACK"), found), CompressorSearch::NotFound) << Text(found);
+    }
+    ShortString directoryFound;
+    setenv("PATH", (longer + ":/bin").c_str(), 1);
+    ASSERT_TRUE(SearchPathEntry(0, directoryFound));
+    EXPECT_EQ(Text(directoryFound), "");
+    ASSERT_TRUE(SearchPathEntry(1, directoryFound));
+    EXPECT_EQ(Text(directoryFound), "/bin");
+    EXPECT_FALSE(SearchPathEntry(2, directoryFound));
+    setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_EQ(chdir(savedDirectory.c_str()), 0);
+}
+
 TEST(FindCompressor, NameWithADotOnlyAsTyped) {
     ScratchDirectory directory;
     std::string tools = directory.MakeDirectory("tools");
@@ -151,13 +215,13 @@ TEST(FindCompressor, NameWithADotOnlyAsTyped) {
     std::string savedPath = saved != nullptr ? saved : "";
     setenv("PATH", tools.c_str(), 1);
     ShortString found;
-    EXPECT_FALSE(FindCompressor(Short("PACK.X"), found));
-    EXPECT_TRUE(FindCompressor(Short("pack.bin"), found));
+    EXPECT_EQ(FindCompressor(Short("PACK.X"), found), CompressorSearch::NotFound);
+    EXPECT_EQ(FindCompressor(Short("pack.bin"), found), CompressorSearch::Found);
     EXPECT_EQ(Text(found), tools + "/pack.bin");
     // A directory is no program, and a name with a directory is not looked for along PATH.
     directory.MakeDirectory("tools/DIR.EXE");
-    EXPECT_FALSE(FindCompressor(Short("DIR"), found));
-    EXPECT_FALSE(FindCompressor(Short("x/pack.bin"), found));
-    EXPECT_TRUE(FindCompressor(Short(tools + "/pack.bin"), found));
+    EXPECT_EQ(FindCompressor(Short("DIR"), found), CompressorSearch::NotFound);
+    EXPECT_EQ(FindCompressor(Short("x/pack.bin"), found), CompressorSearch::NotFound);
+    EXPECT_EQ(FindCompressor(Short(tools + "/pack.bin"), found), CompressorSearch::Found);
     setenv("PATH", savedPath.c_str(), 1);
 }

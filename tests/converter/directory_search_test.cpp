@@ -97,11 +97,25 @@ TEST_F(DirectorySearchTest, DirectoryPartResolvedComponentByComponent) {
 
 TEST_F(DirectorySearchTest, FullPathKeepsTheRealCase) {
     std::string here = Directory.Path();
-    EXPECT_EQ(Text(FullPath(Short("docs/Notes.TXT"))), here + "/docs/Notes.TXT");
-    EXPECT_EQ(Text(FullPath(Short("./docs/./sub/../readme.txt"))), here + "/docs/readme.txt");
-    EXPECT_EQ(Text(FullPath(Short("."))), here);
-    EXPECT_EQ(Text(FullPath(Short("/a/../../b//c/"))), "/b/c");
-    EXPECT_EQ(Text(FullPath(Short("/.."))), "/");
+    struct Case {
+        std::string name, expected;
+    };
+    const Case cases[] = {
+        {"docs/Notes.TXT", here + "/docs/Notes.TXT"}, {"./docs/./sub/../readme.txt", here + "/docs/readme.txt"},
+        {".", here}, {"/a/../../b//c/", "/b/c"}, {"/..", "/"},
+    };
+    for (const Case& c : cases) {
+        ShortString full;
+        ASSERT_TRUE(FullPath(Short(c.name), full)) << c.name;
+        EXPECT_EQ(Text(full), c.expected);
+    }
+    // A full path over 255 bytes is refused, not cut.
+    std::string name(255 - here.size(), 'n'), full = here + "/" + name;
+    ShortString result = Short("unchanged");
+    EXPECT_FALSE(FullPath(Short(name), result));
+    EXPECT_EQ(Text(result), "unchanged");
+    ASSERT_TRUE(FullPath(Short(name.substr(1)), result));
+    EXPECT_EQ(Text(result), full.substr(0, 255));
 }
 
 TEST_F(DirectorySearchTest, EntryKinds) {
