@@ -6,6 +6,7 @@
 
 #include "format/document_text.h"
 #include "platform/console.h"
+#include "platform/linux/test_hooks.h"
 #include "viewer/find.h"
 #include "viewer/line_index.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/linux/test_hooks.h"
 #include "viewer/line_index.h"
 #include "viewer/print_job.h"
 

@@ -1,5 +1,4 @@
-// The BIOS video services and adapter ports, answered as the card named by
-// CORVANE_DISPLAY would answer: vga (default), ega, cga or mono.
+// The BIOS video services and adapter ports.
 #pragma once
 #include <stdint.h>
 

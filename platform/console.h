@@ -1,10 +1,9 @@
 // The CRT-style console: current attribute, window, cursor, text output,
 // line insert and delete, bell and delay. The viewer's console writes into
-// video memory (console_video.cpp); the converter's streams to the terminal
-// (console_stream*.cpp); what reads the same in both is in console_common.cpp.
-// Positions are (column, row) from 1, relative to the window; both programs
-// keep the window at the whole screen except while the viewer scrolls its
-// page area.
+// video memory; the converter's may show its text in a way of its own, such
+// as a stream that stays readable after the run. Positions are (column, row)
+// from 1, relative to the window; both programs keep the window at the whole
+// screen except while the viewer scrolls its page area.
 #pragma once
 #include <stdint.h>
 
@@ -44,9 +43,7 @@ void ConsoleDelay(uint16_t milliseconds);
 // Ctrl-C (Ctrl-Break on the PC) no longer ends the program.
 void ConsoleBreakCheckOff();
 
-// Called before the program blocks: the viewer's console mirrors video
-// memory on the terminal, the converter's flushes its output.
+// Called before the program blocks: whatever the console has written, and
+// the cursor, are brought onto the screen.
 void ConsoleSyncBeforeWait();
 
-// For tests: delays return at once.
-void SkipConsoleDelays(bool skip);

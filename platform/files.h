@@ -1,12 +1,12 @@
-// DOS file services over POSIX files. Names are ShortStrings; results follow
-// DOS: a handle or a failure, counts of bytes transferred.
+// The DOS file services. Names are ShortStrings; results follow DOS: a
+// handle or a failure, counts of bytes transferred.
 #pragma once
 #include <stdint.h>
 
 #include "format/short_string.h"
 
 struct FileHandle {
-    int Descriptor = -1;
+    int32_t Number = -1;  // the operating system's handle; -1 when no file is open
 };
 
 enum class FileAccess : uint8_t { Read, ReadWrite, Write };
@@ -24,7 +24,7 @@ bool SeekFile(FileHandle file, uint32_t position);
 int64_t FileSize(FileHandle file);
 bool CloseFile(FileHandle& file);
 bool DeleteFile(const ShortString& name);
-// Gives a written viewer its execute bits (0755 less the umask).
+// Lets a written viewer be run as a program, where the system asks for that.
 bool MakeExecutable(const ShortString& name);
 
 // Directory search with DOS wildcards ('*', '?'; "*.*" matches every name),
@@ -37,7 +37,7 @@ constexpr uint8_t AttrAnyEntry = 0x3F;
 
 struct DirectorySearch {
     ShortString Name;         // the matched name, without directory
-    ShortString Directory;    // the pattern's directory as found on disk, ending in '/'; empty for the current one
+    ShortString Directory;    // the pattern's directory as found on disk, ending in a separator; empty for the current one
     uint8_t Attributes = 0;   // AttrDirectory for a directory, else AttrArchive
     void* Handle = nullptr;   // the platform's own search state
 };

@@ -10,5 +10,3 @@ uint32_t LargestFreeBlock();
 void* ObtainMemory(uint32_t size);
 void ReleaseMemory(void* block);
 
-// For tests: the most bytes the program may hold at once (0: no limit).
-void LimitMemory(uint32_t bytes);

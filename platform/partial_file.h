@@ -1,4 +1,4 @@
-// The file being written, so that an ending signal does not leave it half-written.
+// The file being written, so that a program ended from outside does not leave it half-written.
 #pragma once
 
 #include "format/short_string.h"
@@ -7,7 +7,3 @@
 // change) from the moment the file is created until it is complete.
 void NotePartialFile(const ShortString& name);
 void ForgetPartialFile();
-
-// Deletes the noted file, if any. Safe in a signal handler: the exit hook
-// calls it on every ending.
-void DeletePartialFile();

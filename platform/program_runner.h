@@ -4,19 +4,18 @@
 
 #include "format/short_string.h"
 
-// The command interpreter: COMSPEC when it is set, else /bin/sh; cut to 127 characters.
+// The command interpreter: COMSPEC when it is set, else the system's own; cut
+// to 127 characters.
 ShortString CommandInterpreter();
 
 // DOS error codes of a program start, as RunInterpreter reports them.
 constexpr int16_t ProgramRan = 0, ProgramNotFound = 2, ProgramPathNotFound = 3, NoHandleLeft = 4;
 constexpr int16_t ProgramAccessDenied = 5, NoMemoryForProgram = 8, BadEnvironment = 10, BadProgramFormat = 11;
 
-// Starts the interpreter as `interpreter -c command` (the counterpart of
-// "/C command"), or with no arguments when the command is empty so that the
-// user can work in it, and waits for it to end. The terminal is handed back
-// (normal modes and screen) while it runs and taken again afterwards; Ctrl-C
-// and Ctrl-\ reach only the child meanwhile. Returns 0 when the interpreter
-// ran, whatever its own exit status, else the DOS error code of the start.
-// exitStatus receives the interpreter's exit status (128 + the signal number
-// when a signal ended it), 0 when it did not run.
+// Starts the interpreter with "/C command", or with no arguments when the
+// command is empty so that the user can work in it, and waits for it to end.
+// The screen and keyboard are the child's while it runs, and the program's
+// again afterwards. Returns 0 when the interpreter ran, whatever its own exit
+// status, else the DOS error code of the start. exitStatus receives the
+// interpreter's exit status, 0 when it did not run.
 int16_t RunInterpreter(const ShortString& interpreter, const ShortString& command, uint8_t& exitStatus);

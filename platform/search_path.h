@@ -5,8 +5,8 @@
 
 #include "format/short_string.h"
 
-// The entry at index (from 0) of PATH, whose entries are separated by ':'
-// or ';' (the variable's name compared without regard to case). False past
+// The entry at index (from 0) of PATH, split where the system separates its
+// entries (the variable's name compared without regard to case). False past
 // the last entry. An empty entry gives an empty directory, and so does an
 // entry longer than 255 bytes, which is not cut into the name of another
 // directory.

@@ -1,5 +1,5 @@
 // Text video memory: 80 x 25 cells of (character, attribute), row after row.
-// It is the truth of what is on screen; the presenter mirrors it on the terminal.
+// It is the truth of what is on screen.
 #pragma once
 #include <stdint.h>
 
@@ -7,7 +7,8 @@ constexpr uint8_t ScreenColumns = 80;
 constexpr uint8_t ScreenRows = 25;
 constexpr uint16_t VideoMemorySize = ScreenColumns * ScreenRows * 2;
 
-uint8_t* VideoMemory();
+// The byte at offset: a cell's character, then its attribute.
+uint8_t VideoMemoryByte(uint16_t offset);
 
 // Display detection tells where the adapter's cells are (segment B800h for
 // colour, B000h for monochrome) and whether stores wait for the retrace.

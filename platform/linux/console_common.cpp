@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include "platform/console.h"
+#include "platform/linux/test_hooks.h"
 
 static bool DelaysSkipped = false;
 

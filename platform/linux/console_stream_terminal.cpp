@@ -6,10 +6,11 @@
 #include "platform/linux/console_stream.h"
 #include "platform/linux/console_stream_state.h"
 #include "platform/linux/escape_sequences.h"
+#include "platform/linux/program_end.h"
 #include "platform/linux/service_start.h"
-#include "platform/process.h"
 #include "platform/linux/signals.h"
 #include "platform/linux/terminal_mode.h"
+#include "platform/process.h"
 
 static uint16_t TerminalRows() {
     winsize size;

@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/linux/presenter.h"
 #include "platform/linux/service_start.h"
+#include "platform/linux/video_cells.h"
 #include "platform/video_memory.h"
 
 constexpr TextAttr StartupAttr = 0x07;

@@ -11,11 +11,11 @@
 bool OpenFile(const ShortString& name, FileAccess access, FileHandle& file) {
     PathText path(name);
     int flags = access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
-    file.Descriptor = open(path.Text, flags | O_CLOEXEC);
-    if (file.Descriptor < 0) return false;
+    file.Number = open(path.Text, flags | O_CLOEXEC);
+    if (file.Number < 0) return false;
     struct stat info;
     // DOS cannot open a directory as a file.
-    if (fstat(file.Descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (fstat(file.Number, &info) != 0 || S_ISDIR(info.st_mode)) {
         CloseFile(file);
         return false;
     }
@@ -24,19 +24,19 @@ bool OpenFile(const ShortString& name, FileAccess access, FileHandle& file) {
 
 bool CreateFile(const ShortString& name, FileHandle& file) {
     PathText path(name);
-    file.Descriptor = open(path.Text, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return file.Descriptor >= 0;
+    file.Number = open(path.Text, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return file.Number >= 0;
 }
 
 bool OpenOwnExecutable(FileHandle& file) {
-    file.Descriptor = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
-    return file.Descriptor >= 0;
+    file.Number = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    return file.Number >= 0;
 }
 
 int32_t ReadBlock(FileHandle file, void* buffer, uint32_t count) {
     uint32_t done = 0;
     while (done < count) {
-        ssize_t got = read(file.Descriptor, static_cast<uint8_t*>(buffer) + done, count - done);
+        ssize_t got = read(file.Number, static_cast<uint8_t*>(buffer) + done, count - done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return -1;
         if (got == 0) break;
@@ -48,7 +48,7 @@ int32_t ReadBlock(FileHandle file, void* buffer, uint32_t count) {
 int32_t WriteBlock(FileHandle file, const void* buffer, uint32_t count) {
     uint32_t done = 0;
     while (done < count) {
-        ssize_t put = write(file.Descriptor, static_cast<const uint8_t*>(buffer) + done, count - done);
+        ssize_t put = write(file.Number, static_cast<const uint8_t*>(buffer) + done, count - done);
         if (put < 0 && errno == EINTR) continue;
         // A short count (a full disk, a file size limit) is reported as it is.
         if (put <= 0) return done > 0 ? static_cast<int32_t>(done) : -1;
@@ -58,18 +58,18 @@ int32_t WriteBlock(FileHandle file, const void* buffer, uint32_t count) {
 }
 
 bool SeekFile(FileHandle file, uint32_t position) {
-    return lseek(file.Descriptor, static_cast<off_t>(position), SEEK_SET) == static_cast<off_t>(position);
+    return lseek(file.Number, static_cast<off_t>(position), SEEK_SET) == static_cast<off_t>(position);
 }
 
 int64_t FileSize(FileHandle file) {
     struct stat info;
-    return fstat(file.Descriptor, &info) == 0 ? info.st_size : -1;
+    return fstat(file.Number, &info) == 0 ? info.st_size : -1;
 }
 
 bool CloseFile(FileHandle& file) {
-    if (file.Descriptor < 0) return false;
-    int result = close(file.Descriptor);
-    file.Descriptor = -1;
+    if (file.Number < 0) return false;
+    int result = close(file.Number);
+    file.Number = -1;
     return result == 0;
 }
 
@@ -78,6 +78,7 @@ bool DeleteFile(const ShortString& name) {
     return unlink(path.Text) == 0;
 }
 
+// The execute bits, 0755 less the umask.
 bool MakeExecutable(const ShortString& name) {
     PathText path(name);
     mode_t mask = umask(0);

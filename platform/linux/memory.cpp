@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <sys/sysinfo.h>
 
+#include "platform/linux/test_hooks.h"
+
 // Every block starts with its size, so that releasing it keeps the count right.
 struct BlockHeader {
     uint64_t Size;

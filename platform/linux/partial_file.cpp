@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/linux/path_text.h"
+#include "platform/linux/program_end.h"
 
 static char PartialName[256];
 static volatile sig_atomic_t Noted = 0;

@@ -12,10 +12,12 @@
 #include "platform/linux/cp437.h"
 #include "platform/linux/escape_sequences.h"
 #include "platform/linux/presenter_state.h"
-#include "platform/process.h"
-#include "platform/screen.h"
+#include "platform/linux/program_end.h"
 #include "platform/linux/signals.h"
 #include "platform/linux/terminal_mode.h"
+#include "platform/linux/video_cells.h"
+#include "platform/process.h"
+#include "platform/screen.h"
 
 constexpr uint8_t NoticeAttr = 0x70;
 constexpr char SmallTerminalNotice[] = "The terminal is smaller than 80 x 25";

@@ -1,4 +1,15 @@
-// The printer: a device, a plain file or a spooler command in a pipe.
+// The printer "LPT1": the device, file or spooler command that
+// CORVANE_PRINTER names.
+//
+// CORVANE_PRINTER holds a path (/dev/lp0 when it is unset or empty), or
+// "|command": the job's bytes are piped into the command, run as
+// /bin/sh -c command in a session of its own, with its output and errors
+// sent to /dev/null so that it never writes on the viewer's screen. A
+// parallel-port device answers the status through the Linux printer driver;
+// a plain file gives 90h when it can be opened for writing, a command 90h
+// when its program (its first word) is found along PATH or as a path;
+// anything else gives an I/O error. A plain file is written at its end, so
+// that it collects job after job as paper would.
 #include <errno.h>
 #include <fcntl.h>
 #include <linux/lp.h>
@@ -13,6 +24,7 @@
 #include <unistd.h>
 
 #include "platform/linux/output_buffer.h"
+#include "platform/linux/printer_port.h"
 #include "platform/printer.h"
 
 constexpr char DefaultPrinter[] = "/dev/lp0";
@@ -24,6 +36,10 @@ constexpr uint8_t NotReadyStatus = PrinterIoError;
 constexpr uint8_t RegisterInvertedBits = PrinterAcknowledge | PrinterIoError;
 constexpr uint8_t RegisterStatusBits = 0xF8;
 constexpr size_t PathLimit = 4096;
+
+// The open job: where its bytes go, and the spooler command's process, if any.
+static int JobOutput = -1;
+static pid_t Spooler = -1;
 
 static const char* PrinterName() {
     const char* name = getenv("CORVANE_PRINTER");
@@ -91,7 +107,7 @@ uint8_t PrinterStatus() {
 // The command runs with the signal dispositions and mask a program expects
 // (the viewer ignores SIGPIPE, which an exec would pass on), its standard
 // input the pipe, and no terminal at all.
-static bool StartCommand(PrinterOutput& printer, const char* command) {
+static bool StartCommand(const char* command) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return false;
 
@@ -123,39 +139,40 @@ static bool StartCommand(PrinterOutput& printer, const char* command) {
         close(ends[1]);
         return false;
     }
-    printer.Descriptor = ends[1];
-    printer.Child = child;
+    JobOutput = ends[1];
+    Spooler = child;
     return true;
 }
 
 bool OpenPrinter(PrinterOutput& printer) {
     printer = PrinterOutput{};
+    Spooler = -1;
     const char* name = PrinterName();
-    if (name[0] == CommandMark) return StartCommand(printer, name + 1);
-    printer.Descriptor = open(name, O_WRONLY | O_APPEND | O_CLOEXEC);
-    return printer.Descriptor >= 0;
+    if (name[0] == CommandMark) return StartCommand(name + 1);
+    JobOutput = open(name, O_WRONLY | O_APPEND | O_CLOEXEC);
+    return JobOutput >= 0;
 }
 
 bool WritePrinter(PrinterOutput& printer, const void* bytes, uint32_t count) {
-    if (printer.Broken || printer.Descriptor < 0) return false;
+    if (printer.Broken || JobOutput < 0) return false;
     errno = 0;  // only a write that fails with EPIPE tells of a closed pipe
-    if (WriteFully(printer.Descriptor, static_cast<const uint8_t*>(bytes), count)) return true;
+    if (WriteFully(JobOutput, static_cast<const uint8_t*>(bytes), count)) return true;
     if (errno == EPIPE) printer.Broken = true;
     return false;
 }
 
 bool ClosePrinter(PrinterOutput& printer) {
-    if (printer.Descriptor >= 0) close(printer.Descriptor);
-    printer.Descriptor = -1;
+    if (JobOutput >= 0) close(JobOutput);
+    JobOutput = -1;
     bool taken = !printer.Broken;
-    if (printer.Child > 0) {
+    if (Spooler > 0) {
         int status = 0;
         pid_t ended;
-        do ended = waitpid(printer.Child, &status, 0);
+        do ended = waitpid(Spooler, &status, 0);
         while (ended < 0 && errno == EINTR);
         // Without the child's status (SIGCHLD ignored) only a broken pipe tells.
-        if (ended == printer.Child) taken = taken && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        printer.Child = -1;
+        if (ended == Spooler) taken = taken && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        Spooler = -1;
     }
     return taken;
 }

@@ -4,8 +4,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "platform/partial_file.h"
+#include "platform/linux/environment.h"
+#include "platform/linux/program_end.h"
 #include "platform/linux/service_start.h"
+#include "platform/partial_file.h"
 
 static int Count = 0;
 static char** Arguments = nullptr;

@@ -1,6 +1,10 @@
 // The program runner over posix_spawn. DOS needed the parent to hand memory
 // back before a child could be loaded; a POSIX child gets its own address
-// space, so nothing of that has a counterpart here.
+// space, so nothing of that has a counterpart here. The interpreter is
+// /bin/sh unless COMSPEC names another, started as `interpreter -c command`
+// (the counterpart of "/C command"). The terminal is handed back (normal
+// modes and screen) while the child runs and taken again afterwards; Ctrl-C
+// and Ctrl-\ reach only the child meanwhile.
 #include "platform/program_runner.h"
 
 #include <errno.h>

@@ -1,7 +1,9 @@
+// PATH entries are separated by ':', or by ';' as DOS separates them.
 #include "platform/search_path.h"
 
 #include <string.h>
 
+#include "platform/linux/environment.h"
 #include "platform/process.h"
 
 bool SearchPathEntry(uint16_t index, ShortString& directory) {

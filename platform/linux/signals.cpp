@@ -6,8 +6,9 @@
 #include <stdint.h>
 #include <unistd.h>
 
-#include "platform/process.h"
+#include "platform/linux/program_end.h"
 #include "platform/linux/terminal_mode.h"
+#include "platform/process.h"
 
 constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 

@@ -1,8 +1,12 @@
 #include "platform/video_memory.h"
 
+#include "platform/linux/video_cells.h"
+
 static uint8_t Cells[VideoMemorySize];
 
 uint8_t* VideoMemory() { return Cells; }
+
+uint8_t VideoMemoryByte(uint16_t offset) { return Cells[offset]; }
 
 // One array stands for the cells of every adapter, and a terminal shows no
 // snow, so there is nothing to select and no retrace to wait for.

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "platform/console.h"
-#include "platform/linux/console_stream.h"
 #include "platform/keyboard.h"
+#include "platform/linux/console_stream.h"
 #include "platform/linux/test_hooks.h"
 
 RunResult RunCvmake(const std::string& directory, const std::vector<std::string>& arguments,

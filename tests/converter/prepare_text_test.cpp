@@ -6,6 +6,7 @@
 #include "converter/working_memory.h"
 #include "converter_fixture.h"
 #include "platform/linux/console_stream.h"
+#include "platform/linux/test_hooks.h"
 #include "platform/memory.h"
 
 class PrepareTextTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "platform/linux/cp437.h"
 #include "platform/linux/presenter.h"
 #include "platform/linux/service_start.h"
+#include "platform/linux/video_cells.h"
 #include "platform/video_memory.h"
 #include "pty_screen.h"
 #include "toolkit/display.h"

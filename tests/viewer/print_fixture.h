@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/linux/test_hooks.h"
+#include "platform/linux/video_cells.h"
 #include "print_streams.h"
 #include "support/scratch_files.h"
 #include "viewer/print_document.h"

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/linux/printer_port.h"
 #include "platform/printer.h"
 #include "print_fixture.h"
 

@@ -29,6 +29,7 @@
 #include "platform/keyboard.h"
 #include "platform/linux/service_start.h"
 #include "platform/linux/test_hooks.h"
+#include "platform/linux/video_cells.h"
 #include "platform/process.h"
 #include "platform/video_memory.h"
 #include "toolkit/cursor.h"
