@@ -4,7 +4,8 @@
 // /bin/sh unless COMSPEC names another, started as `interpreter -c command`
 // (the counterpart of "/C command"). The terminal is handed back (normal
 // modes and screen) while the child runs and taken again afterwards; Ctrl-C
-// and Ctrl-\ reach only the child meanwhile.
+// and Ctrl-\ reach only the child meanwhile. A child ended by a signal reports
+// 128 + the signal number as its exit status, as a shell does.
 #include "platform/program_runner.h"
 
 #include <errno.h>
