@@ -78,14 +78,20 @@ uint16_t FindTargetLine(ConverterState& state, const ShortString& key) {
     return 0;
 }
 
+[[noreturn]] static void StopAtLine(ConverterState& state, const char* message, uint16_t lineNumber) {
+    ConsoleWriteLine();
+    ConsoleWrite(message);
+    ConsoleWriteNumber(lineNumber);
+    ConsoleWriteLine();
+    StopConverter(state, ExitFailure);
+}
+
 uint16_t ResolveTarget(ConverterState& state, const ShortString& work, uint8_t marker, uint16_t lineNumber) {
     uint16_t target = FindTargetLine(state, UpperCaseCopy(LabelAfterMarker(work, marker)));
-    if (target == 0) {
-        ConsoleWriteLine();
-        ConsoleWrite("Target text not found, line ");
-        ConsoleWriteNumber(lineNumber);
-        ConsoleWriteLine();
-        StopConverter(state, ExitFailure);
-    }
-    return target > TargetLinesAbove ? target - TargetLinesAbove : 1;
+    if (target == 0) StopAtLine(state, "Target text not found, line ", lineNumber);
+    uint16_t shown = target > TargetLinesAbove ? target - TargetLinesAbove : 1;
+    // Cut at the line's 255 bytes, the digits would name another line.
+    if (work.Length() + DecimalText(shown).Length() > 255)
+        StopAtLine(state, "Line too long for its target number, line ", lineNumber);
+    return shown;
 }

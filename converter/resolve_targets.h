@@ -16,5 +16,6 @@ ShortString LabelAfterMarker(const ShortString& work, uint8_t marker);
 uint16_t FindTargetLine(ConverterState& state, const ShortString& key);
 
 // The number to insert after the marker of a line: a few lines above the
-// target. Ends the run when the target is not found.
+// target. Ends the run when the target is not found, or when the line with
+// the number's digits would pass 255 bytes.
 uint16_t ResolveTarget(ConverterState& state, const ShortString& work, uint8_t marker, uint16_t lineNumber);

@@ -147,6 +147,33 @@ TEST(ConverterRun, SourcesThatAreNoRegularFiles) {
     }
 }
 
+// A target number goes in whole: a line that has no room for its digits
+// ends the run with a message naming the line, never a shorter number.
+TEST(ConverterRun, TargetNumberIsWrittenWholeOrRefused) {
+    for (size_t lineLength : {252u, 253u, 254u}) {
+        ScratchDirectory directory;
+        std::string entry = "\x0f Introduction.";
+        std::string text;
+        for (int line = 1; line <= 120; ++line) {
+            if (line == 40) text += std::string(lineLength - entry.size(), 'x') + entry;
+            else if (line == 120) text += "<Introduction>";
+            else text += "line " + std::to_string(line);
+            text += "\n";
+        }
+        WriteFileText(directory.Path("menu.txt"), text);
+        RunResult run = RunCvmake(directory.Path(), {"menu.txt"}, DefaultAnswers);
+        std::string viewer = ReadFileText(directory.Path("MENU.EXE"));
+        if (lineLength == 252) {
+            EXPECT_EQ(run.ExitCode, 0) << run.Output;
+            EXPECT_NE(viewer.find("x\x0f" "115 Introduction.\r"), std::string::npos);
+        } else {
+            EXPECT_EQ(run.ExitCode, 1) << lineLength;
+            EXPECT_TRUE(HasLine(run.Output, "Line too long for its target number, line 40")) << run.Output;
+            EXPECT_EQ(viewer, "");
+        }
+    }
+}
+
 TEST(ConverterRun, TargetNotFoundNamesTheLine) {
     ScratchDirectory directory;
     WriteFileText(directory.Path("menu.txt"), "first\r\nsee \x0f Nowhere.\r\n");
