@@ -41,9 +41,14 @@ uint8_t DisplayKindNow() {
     return HasEgaOrVga() ? 3 : 2;
 }
 
-// The retrace wait, where the adapter needs one, is the video memory's.
+// The retrace wait, where the adapter needs one, is the video memory's. The
+// bound is kept here, so that it holds for every platform's video memory.
 void WriteAt(uint8_t column, uint8_t row, TextAttr attr, const ShortString& text) {
-    WriteVideoCells(CellOffset(column, row), &text.Data[1], text.Length(), attr);
+    uint16_t offset = CellOffset(column, row);
+    if (offset >= VideoMemorySize) return;
+    uint16_t cellsLeft = (VideoMemorySize - offset) / 2;
+    uint8_t count = text.Length() < cellsLeft ? text.Length() : static_cast<uint8_t>(cellsLeft);
+    WriteVideoCells(offset, &text.Data[1], count, attr);
 }
 
 ShortString FillString(uint8_t fill, uint8_t count) {

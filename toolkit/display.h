@@ -34,7 +34,9 @@ constexpr uint16_t CellOffset(uint8_t column, uint8_t row) { return (row - 1) * 
 
 // Stores the characters of text, each with attr, into consecutive cells from
 // (column, row). No clipping (a text past column 80 goes on at the next row's
-// column 1), no cursor movement, no use of the console's colour.
+// column 1), no cursor movement, no use of the console's colour. A text that
+// would pass the last cell of the screen stops at it; a position off the
+// screen writes nothing.
 void WriteAt(uint8_t column, uint8_t row, TextAttr attr, const ShortString& text);
 
 ShortString FillString(uint8_t fill, uint8_t count);

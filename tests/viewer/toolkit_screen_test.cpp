@@ -45,6 +45,25 @@ TEST_F(ScreenToolkit, WriteAtStoresCellsWithoutClippingOrCursorMovement) {
     EXPECT_EQ(ConsoleAttr(), 0x07);
 }
 
+// Nothing is stored past the screen's last cell (under the sanitizers a store
+// there fails the test): the text stops at column 80 of row 25.
+TEST_F(ScreenToolkit, WriteAtStopsAtTheLastCell) {
+    struct Case { uint8_t column, row; uint8_t length; uint8_t firstCell; uint8_t cellsWritten; };
+    const Case cases[] = {
+        {80, 25, 2, 80, 1}, {79, 25, 255, 79, 2}, {1, 25, 255, 1, 80}, {81, 25, 1, 0, 0}, {1, 26, 1, 0, 0},
+        {1, 255, 255, 0, 0}, {255, 25, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << int(c.column) << ", row " << int(c.row));
+        ClearVideoMemory(0x07);
+        WriteAt(c.column, c.row, 0x1F, FillString('x', c.length));
+        std::string expected(80, ' ');
+        if (c.cellsWritten > 0) expected.replace(c.firstCell - 1, c.cellsWritten, c.cellsWritten, 'x');
+        EXPECT_EQ(RowText(25), expected);
+        EXPECT_EQ(TrimmedRow(24), "");
+    }
+}
+
 TEST_F(ScreenToolkit, MakeAttrAndFillString) {
     struct Case { uint8_t foreground, background; TextAttr attr; };
     const Case cases[] = {
