@@ -3,6 +3,7 @@
 #include <stdint.h>
 
 #include "format/document_text.h"
+#include "converter/template_block_layout.h"
 #include "format/short_string.h"
 #include "format/text_attr.h"
 #include "platform/files.h"
@@ -28,10 +29,9 @@ struct ConversionSettings {
 // to eight and three characters. A longer one is refused, never cut, since a
 // cut name could name another file.
 constexpr uint8_t PatternLimit = 255, SourcePathLimit = 255, CompressorLimit = 90, ParametersLimit = 80;
-// A viewer built for Linux is several times the size of a DOS one; the
-// TemplateBuffer holds the largest template with room to spare (a viewer
-// built with the sanitizers passes 256 KB).
-constexpr uint32_t TemplateBufferSize = 524288;
+// The TemplateBuffer holds the largest template of the TemplateBlock this
+// converter carries, as the template build measured it.
+constexpr uint32_t TemplateBufferSize = LargestTemplate;
 constexpr uint32_t TextBufferSize = 65535;
 
 constexpr uint32_t MaxSourceSize = 80000;  // bytes of a text file as stored

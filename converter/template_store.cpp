@@ -6,8 +6,6 @@
 #include "platform/console.h"
 #include "platform/files.h"
 
-static_assert(LargestTemplate <= TemplateBufferSize, "a ViewerTemplate does not fit in the TemplateBuffer");
-
 const TemplateLayout& TemplateFor(uint16_t textLength) {
     for (const TemplateLayout& layout : TemplateLayouts)
         if (textLength <= CapacityOf(layout.CapacityClass)) return layout;
