@@ -19,16 +19,13 @@ static bool SearchFor(const ShortString& name, bool mustBeExecutable, ShortStrin
         return true;
     }
     // As in a shell, a name with a directory is not looked for along PATH.
-    if (Contains(name, '/')) return false;
+    if (NameHasDirectory(name)) return false;
     ShortString directory;
     for (uint16_t index = 0; SearchPathEntry(index, directory); ++index) {
         // An empty entry stands for the current directory, already searched.
         if (directory.Length() == 0) continue;
-        ShortString candidate = directory;
-        if (candidate[candidate.Length()] != '/') AppendByte(candidate, '/');
-        // Cut, the path could name another program.
-        if (candidate.Length() + name.Length() > 255) continue;
-        AppendText(candidate, name);
+        ShortString candidate;
+        if (!JoinPath(directory, name, candidate)) continue;
         if (Usable(candidate, mustBeExecutable)) {
             found = candidate;
             return true;

@@ -52,6 +52,14 @@ bool FileExists(const ShortString& name);
 bool IsDirectory(const ShortString& name);
 // A file (not a directory) that may be run.
 bool IsExecutableFile(const ShortString& name);
+// Whether name holds a directory part, so that it is no name to look for
+// along PATH.
+bool NameHasDirectory(const ShortString& name);
+// directory, then name, with a path separator between them unless the
+// directory is empty or ends in one. False when the path would pass 255
+// bytes, since a cut path could name another file.
+bool JoinPath(const ShortString& directory, const ShortString& name, ShortString& path);
+
 // The absolute path, '.' and '..' resolved, the real case kept; false when
 // it would pass 255 bytes (fullPath is then unchanged).
 bool FullPath(const ShortString& name, ShortString& fullPath);

@@ -8,6 +8,15 @@
 // to 127 characters.
 ShortString CommandInterpreter();
 
+// Appends word to text so that the command interpreter reads it back as
+// exactly that one word, whatever bytes it holds. False when the result would
+// pass limit bytes; text is then unchanged.
+bool AppendCommandWord(ShortString& text, const ShortString& word, uint8_t limit);
+
+// Appends, as AppendCommandWord does, the word that runs the program file
+// name from the current directory, where the interpreter may not look by itself.
+bool AppendCurrentDirectoryProgram(ShortString& text, const ShortString& name, uint8_t limit);
+
 // DOS error codes of a program start, as RunInterpreter reports them.
 constexpr int16_t ProgramRan = 0, ProgramNotFound = 2, ProgramPathNotFound = 3, NoHandleLeft = 4;
 constexpr int16_t ProgramAccessDenied = 5, NoMemoryForProgram = 8, BadEnvironment = 10, BadProgramFormat = 11;

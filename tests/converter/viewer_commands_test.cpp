@@ -7,6 +7,7 @@
 
 #include "converter/viewer_commands.h"
 #include "converter_fixture.h"
+#include "platform/program_runner.h"
 
 TEST(OutputNameFor, BaseNameUpperCasedWithExe) {
     struct Case {
@@ -31,7 +32,7 @@ TEST(OutputNameFor, BaseNameUpperCasedWithExe) {
     EXPECT_FALSE(OutputNameFor(Short(std::string(252, 'a') + ".txt"), name));
 }
 
-TEST(AppendShellQuoted, SingleQuotesAndEmbeddedQuotes) {
+TEST(AppendCommandWord, SingleQuotesAndEmbeddedQuotes) {
     struct Case {
         const char* word;
         const char* expected;
@@ -41,23 +42,23 @@ TEST(AppendShellQuoted, SingleQuotesAndEmbeddedQuotes) {
     };
     for (const Case& c : cases) {
         ShortString text;
-        ASSERT_TRUE(AppendShellQuoted(text, Short(c.word), 255)) << c.word;
+        ASSERT_TRUE(AppendCommandWord(text, Short(c.word), 255)) << c.word;
         EXPECT_EQ(Text(text), c.expected);
     }
     ShortString text = Short("x ");
-    EXPECT_FALSE(AppendShellQuoted(text, Short("ABCDEF"), 9));  // 2 + 8 would pass 9
+    EXPECT_FALSE(AppendCommandWord(text, Short("ABCDEF"), 9));  // 2 + 8 would pass 9
     EXPECT_EQ(Text(text), "x ");
-    EXPECT_TRUE(AppendShellQuoted(text, Short("ABCDEF"), 10));
+    EXPECT_TRUE(AppendCommandWord(text, Short("ABCDEF"), 10));
 }
 
 // What the shell makes of a quoted name: exactly the name, whatever it holds.
-TEST(AppendShellQuoted, ShellReadsBackTheName) {
+TEST(AppendCommandWord, ShellReadsBackTheName) {
     const char* names[] = {"A B.EXE", "IT'S.EXE", "X;TOUCH CANARY.EXE", "$(TOUCH CANARY).EXE", "A&B.EXE",
                            "`TOUCH CANARY`.EXE", "'\\''.EXE", "\"Q\".EXE", "*.EXE", "TAB\tNL\n.EXE"};
     ScratchDirectory directory{"corvane-quote-"};
     for (const char* name : names) {
         ShortString command = Short("printf %s ");
-        ASSERT_TRUE(AppendShellQuoted(command, Short(name), 255));
+        ASSERT_TRUE(AppendCommandWord(command, Short(name), 255));
         std::string line = "cd " + directory.Path() + " && " + Text(command);
         FILE* shell = popen(line.c_str(), "r");
         ASSERT_NE(shell, nullptr);
