@@ -38,11 +38,9 @@ function(corvane_dos_target target)
     target_include_directories(${target} PUBLIC ${CORVANE_DOS_INCLUDES})
 endfunction()
 
-# The DOS build of a folder of portable code, as corvane_library makes the host's.
-function(corvane_dos_library name folder)
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX ".*/main_.*\\.cpp$")
-    add_library(${name} STATIC ${sources})
+# The DOS build of a library of portable code, from the same sources as the host's.
+function(corvane_dos_library name)
+    add_library(${name} STATIC ${ARGN})
     corvane_dos_target(${name})
 endfunction()
 

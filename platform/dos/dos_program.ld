@@ -39,8 +39,10 @@ SECTIONS {
     . = ALIGN(16);
   }
 
+  /* The viewer's DocumentBlock, its text buffer up to 63000 bytes, is the
+     far data: DGROUP could not hold it beside the line index and the stack. */
   .fardata 0 : AT(LOADADDR(.text) + SIZEOF(.text)) {
-    *(.fardata .fardata.*)
+    *(.data.DocumentBlock)
     . = ALIGN(16);
   }
 

@@ -10,28 +10,32 @@ struct Registers {
     bool Carry = false;
 };
 
-// INT number with AX to DX from registers and back into it. SI and DI count
-// as changed: some BIOSes do not keep them.
+// INT number with AX to DX as given; the registers as the service left
+// them. SI and DI count as changed: some BIOSes do not keep them.
 template <uint8_t number>
-inline void CallInterrupt(Registers& registers) {
+inline Registers CallInterrupt(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
+    Registers registers;
+    registers.AX = ax, registers.BX = bx, registers.CX = cx, registers.DX = dx;
     asm volatile("int %[number]"
                  : "+a"(registers.AX), "+b"(registers.BX), "+c"(registers.CX), "+d"(registers.DX),
                    "=@ccc"(registers.Carry)
                  : [number] "i"(number)
                  : "si", "di", "memory");
+    return registers;
 }
 
-constexpr uint8_t VideoServices = 0x10, KeyboardServices = 0x16, PrinterServices = 0x17;
-constexpr uint8_t DosServices = 0x21;
+inline Registers CallVideo(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+    return CallInterrupt<0x10>(ax, bx, cx, dx);
+}
+inline Registers CallKeyboard(uint16_t ax) { return CallInterrupt<0x16>(ax, 0, 0, 0); }
+inline Registers CallPrinter(uint16_t ax, uint16_t dx) { return CallInterrupt<0x17>(ax, 0, 0, dx); }
+inline Registers CallDos(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+    return CallInterrupt<0x21>(ax, bx, cx, dx);
+}
 
-inline void CallVideo(Registers& registers) { CallInterrupt<VideoServices>(registers); }
-inline void CallKeyboard(Registers& registers) { CallInterrupt<KeyboardServices>(registers); }
-inline void CallPrinter(Registers& registers) { CallInterrupt<PrinterServices>(registers); }
-inline void CallDos(Registers& registers) { CallInterrupt<DosServices>(registers); }
-
-// INT 16h AH=11h: whether a key is waiting (ZF clear), without taking it.
+// INT 16h AH=01h: whether a key is waiting (ZF clear), without taking it.
 inline bool KeyWaiting() {
-    uint16_t function = 0x1100;
+    uint16_t function = 0x0100;
     bool none;
     asm volatile("int $0x16" : "+a"(function), "=@ccz"(none) : : "memory");
     return !none;
@@ -47,6 +51,9 @@ inline uint8_t ReadPort(uint16_t port) {
 }
 
 inline void WritePort(uint16_t port, uint8_t value) { asm volatile("outb %b0, %w1" : : "a"(value), "Nd"(port)); }
+
+// Halts until the next hardware interrupt (the timer's at the latest).
+inline void WaitForInterrupt() { asm volatile("hlt" : : : "memory"); }
 
 inline void DisableInterrupts() { asm volatile("cli" : : : "memory"); }
 inline void EnableInterrupts() { asm volatile("sti" : : : "memory"); }

@@ -31,6 +31,16 @@ _start:
         mov [FarDataSegment], ax
         movzx esp, sp                   ; g++ addresses the stack through ESP
         xor ebp, ebp
+        push ds                         ; DOS hands both vectors back from
+        push cs                         ; the PSP when the program ends
+        pop ds
+        mov dx, IgnoreBreak
+        mov ax, 2523h
+        int 21h
+        mov dx, FailCriticalError
+        mov ax, 2524h
+        int 21h
+        pop ds
 %ifdef STACK_PROBE
         ; Paints the stack below the start-up frame, so that ExitToDos can
         ; tell how deep it was ever used.
@@ -56,6 +66,18 @@ ExitToDos:
 %endif
         mov ah, 4Ch
         int 21h
+
+; Ctrl-C and Ctrl-Break never end a program halfway, with the screen as it
+; drew it: its own keys end it.
+IgnoreBreak:
+        iret
+
+; A device or disk that fails (a printer gone off line, a full or protected
+; disk) fails the call that met it, instead of asking "Abort, Retry, Fail?"
+; on the program's screen.
+FailCriticalError:
+        mov al, 3
+        iret
 
 %ifdef STACK_PROBE
 StackPaint equ 0A5h

@@ -1,5 +1,5 @@
-// The console services that read the same in both consoles: numbers, line
-// ends, the foreground colour, the delay and the break check.
+// The console services that read the same in both Linux consoles: the delay
+// and the break check.
 #include <signal.h>
 #include <time.h>
 
@@ -7,15 +7,6 @@
 #include "platform/linux/test_hooks.h"
 
 static bool DelaysSkipped = false;
-
-void ConsoleSetForeground(uint8_t colour) { ConsoleSetAttr((ConsoleAttr() & 0x70) | (colour & 0x0F)); }
-
-void ConsoleWriteNumber(int32_t value, uint8_t width) { ConsoleWrite(DecimalText(value, width)); }
-
-void ConsoleWriteLine() {
-    ConsoleWriteChar(13);
-    ConsoleWriteChar(10);
-}
 
 void ConsoleDelay(uint16_t milliseconds) {
     ConsoleSyncBeforeWait();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "format/text_attr.h"
+#include "platform/console.h"
 #include "platform/linux/output_buffer.h"
 #include "platform/linux/terminal_colours.h"
 
@@ -21,10 +22,6 @@ struct RowCell {
     uint8_t Bytes[4];
     uint8_t Length;  // 0: never written since the row began
     TextAttr Attr;
-};
-
-struct ConsoleWindow {
-    uint8_t Left = 1, Top = 1, Right = Columns, Bottom = Rows;
 };
 
 struct StreamConsole {

@@ -120,15 +120,14 @@ TextAttr ConsoleAttr() { return Console.Attr; }
 void ConsoleSetAttr(TextAttr attr) { Console.Attr = attr; }
 
 void ConsoleSetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
-    if (left < 1 || top < 1 || right > Columns || bottom > Rows || left > right || top > bottom) return;
+    if (!ConsoleWindow::Fits(left, top, right, bottom)) return;
     Console.Window = {left, top, right, bottom};
     ConsoleGotoXY(1, 1);
 }
 
 void ConsoleGotoXY(uint8_t column, uint8_t row) {
     const ConsoleWindow& window = Console.Window;
-    if (column < 1 || row < 1 || column > window.Right - window.Left + 1 || row > window.Bottom - window.Top + 1)
-        return;
+    if (!window.Holds(column, row)) return;
     uint8_t screenRow = window.Top + row - 1;
     if (screenRow != Console.Row) {
         // Another row: the rows between are not modelled, so the row left

@@ -9,10 +9,6 @@
 
 constexpr TextAttr StartupAttr = 0x07;
 
-struct ConsoleWindow {
-    uint8_t Left = 1, Top = 1, Right = ScreenColumns, Bottom = ScreenRows;
-};
-
 static ConsoleWindow Window;
 static TextAttr CurrentAttr = StartupAttr;
 
@@ -34,15 +30,13 @@ TextAttr ConsoleAttr() { return CurrentAttr; }
 void ConsoleSetAttr(TextAttr attr) { CurrentAttr = attr; }
 
 void ConsoleSetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
-    if (left < 1 || top < 1 || right > ScreenColumns || bottom > ScreenRows || left > right || top > bottom)
-        return;
+    if (!ConsoleWindow::Fits(left, top, right, bottom)) return;
     Window = {left, top, right, bottom};
     PlaceCursor(left, top);
 }
 
 void ConsoleGotoXY(uint8_t column, uint8_t row) {
-    if (column < 1 || row < 1 || column > Window.Right - Window.Left + 1 || row > Window.Bottom - Window.Top + 1)
-        return;
+    if (!Window.Holds(column, row)) return;
     PlaceCursor(Window.Left + column - 1, Window.Top + row - 1);
 }
 

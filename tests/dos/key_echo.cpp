@@ -21,21 +21,13 @@ static void PutText(uint8_t column, uint8_t row, const char* text) {
 
 static uint16_t ReadKeyWord() {
     while (!KeyWaiting()) GiveIdleTime();
-    Registers registers;
-    registers.AX = 0x1000;
-    CallKeyboard(registers);
-    return registers.AX;
+    return CallKeyboard(0x0000).AX;
 }
 
 int main(int, char**) {
-    Registers mode;
-    mode.AX = 0x0F00;
-    CallVideo(mode);
-    uint8_t videoMode = mode.AX & 0x7F;
+    uint8_t videoMode = CallVideo(0x0F00).AX & 0x7F;
     if (videoMode == 7) VideoSegment = 0xB000;
-    Registers clear;  // setting the mode again clears the screen
-    clear.AX = videoMode;
-    CallVideo(clear);
+    CallVideo(videoMode);  // setting the mode again clears the screen
     PutText(1, 1, "KEYECHO");
     PutAt(9, 1, static_cast<uint8_t>('A' + videoMode));
     uint8_t tailLength = ReadFarByte(PspSegment, 0x80);

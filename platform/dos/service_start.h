@@ -1,0 +1,5 @@
+// The start-up of the DOS platform services that keep state, run by StartPlatform.
+#pragma once
+
+// Takes the start-up attribute from the screen cell under the cursor.
+void StartConsole();

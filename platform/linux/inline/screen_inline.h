@@ -1,0 +1,6 @@
+// The terminal may be missing (output to a file or a pipe): the presenter
+// knows at run time.
+#pragma once
+
+bool ScreenShown();
+void RedrawScreen();
