@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/linux/path_text.h"
+#include "platform/linux/wildcard_match.h"
 
 constexpr int FoundEntry = 0, PathNotFound = 3, NoMoreFiles = 18;
 
@@ -23,37 +24,6 @@ struct SearchList {
     SearchEntry* Entries;
     uint32_t Count, Next;
 };
-
-static bool SameLetters(uint8_t a, uint8_t b) { return UpperCaseByte(a) == UpperCaseByte(b); }
-
-// '*' matches any run of bytes, '?' any one byte; letters match either case.
-static bool GlobMatches(const uint8_t* pattern, size_t patternLength, const char* name) {
-    size_t p = 0, n = 0, nameLength = strlen(name);
-    size_t starAt = SIZE_MAX, resumeAt = 0;
-    while (n < nameLength) {
-        // A '*' is always a wildcard, also where the name holds a '*' itself.
-        if (p < patternLength && pattern[p] == '*') {
-            starAt = p++;
-            resumeAt = n;
-        } else if (p < patternLength && (pattern[p] == '?' || SameLetters(pattern[p], static_cast<uint8_t>(name[n])))) {
-            ++p, ++n;
-        } else if (starAt != SIZE_MAX) {
-            p = starAt + 1;
-            n = ++resumeAt;
-        } else {
-            return false;
-        }
-    }
-    while (p < patternLength && pattern[p] == '*') ++p;
-    return p == patternLength;
-}
-
-// As DOS has it, a pattern ending in ".*" also takes names without an extension.
-static bool WildcardMatches(const uint8_t* pattern, size_t length, const char* name) {
-    if (GlobMatches(pattern, length, name)) return true;
-    bool anyExtension = length >= 2 && pattern[length - 2] == '.' && pattern[length - 1] == '*';
-    return anyExtension && strchr(name, '.') == nullptr && GlobMatches(pattern, length - 2, name);
-}
 
 static bool IsDirectoryAt(const char* directory, const char* name) {
     char path[PATH_MAX];
