@@ -1,13 +1,16 @@
 # Corvane: the quick-start commands and the build around CMake.
 BUILD_DIR ?= build
 ASAN_DIR ?= $(BUILD_DIR)-asan
+FUZZ_DIR ?= $(BUILD_DIR)-fuzz
+# Seconds for each fuzz target in `make fuzz`: three minutes for the five.
+FUZZ_SECONDS ?= 36
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The backstop for a test that has no time limit of its own.
 TEST_TIMEOUT ?= 300
 # Where `make install` puts things; DESTDIR, when given, is put in front.
 PREFIX ?= /usr/local
 
-.PHONY: all deps deps-build deps-package deps-test configure configure-tests build-tests test unit-asan demo bench \
+.PHONY: all deps deps-build deps-package deps-test deps-fuzz configure configure-tests build-tests test unit-asan fuzz demo bench \
 	install uninstall package clean
 
 # A build directory is configured once CMake has written its Makefile: a
@@ -28,6 +31,9 @@ deps-package:
 deps-test:
 	@./tools/install-deps test
 
+deps-fuzz:
+	@./tools/install-deps fuzz
+
 configure: deps-build
 	@test -f $(BUILD_DIR)/Makefile || cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 
@@ -41,11 +47,22 @@ build-tests: configure-tests
 test: build-tests unit-asan
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT)
 
-# The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit tests and the fuzz corpus once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 unit-asan: deps-test
 	@test -f $(ASAN_DIR)/Makefile || cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON
-	cmake --build $(ASAN_DIR) -j $(JOBS) --target viewer_unit_tests converter_unit_tests
-	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) -L unit
+	@# Brings the build files up to date first, so that targets added since the last run are known.
+	cmake --build $(ASAN_DIR) --target cmake_check_build_system
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target viewer_unit_tests converter_unit_tests fuzz_replays
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) -L 'unit|replay'
+
+# The fuzz targets against libFuzzer, built with clang, each run for
+# FUZZ_SECONDS (tools/fuzz).
+fuzz: deps-fuzz
+	@test -f $(FUZZ_DIR)/Makefile || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON -DCORVANE_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	@./tools/fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 demo: all
 	@BUILD_DIR=$(BUILD_DIR) ./tools/demo
@@ -68,4 +85,4 @@ package: deps-package all
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

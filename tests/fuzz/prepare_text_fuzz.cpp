@@ -1,0 +1,110 @@
+// Text preparation on arbitrary source bytes, in process: a failure ends the
+// run through the exit hook, which comes back here. A run either fails with
+// exit code 1 or leaves DocumentText that a viewer can take: at most 63000
+// bytes, one CR for each source line, no line longer than a work line. When
+// the source holds no digit of its own, every number after a menu marker was
+// written by the preparation: it must be whole and name a line that can hold
+// a target, within the line count.
+#include <fcntl.h>
+#include <setjmp.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+
+#include "converter/converter_state.h"
+#include "converter/prepare_text.h"
+#include "converter/working_memory.h"
+#include "format/document_text.h"
+#include "fuzz_check.h"
+#include "platform/console.h"
+#include "platform/linux/console_stream.h"
+#include "platform/linux/program_end.h"
+#include "platform/linux/test_hooks.h"
+#include "platform/process.h"
+#include "support/scratch_files.h"
+
+constexpr uint16_t TargetLinesAbove = 5;
+constexpr unsigned MaxTargetDigits = 5;
+
+static jmp_buf Stopped;
+static int StopCode = -1;
+
+static void ComeBack(int code) {
+    StopCode = code;
+    longjmp(Stopped, 1);
+}
+
+static bool HoldsDigit(const uint8_t* line) {
+    for (unsigned i = 1; i <= line[0]; ++i)
+        if (IsDigit(line[i])) return true;
+    return false;
+}
+
+static bool HoldsBrackets(const uint8_t* line) {
+    return memchr(line + 1, '<', line[0]) != nullptr && memchr(line + 1, '>', line[0]) != nullptr;
+}
+
+// A target number n names line n + 5, or for 1 any of lines 1 to 6.
+static bool NamesTargetLine(const SourceLines& lines, unsigned number) {
+    if (number > 1) return number + TargetLinesAbove <= lines.Count && HoldsBrackets(lines.Line[number + TargetLinesAbove - 1]);
+    for (unsigned line = 1; line <= TargetLinesAbove + 1u && line <= lines.Count; ++line)
+        if (HoldsBrackets(lines.Line[line - 1])) return true;
+    return false;
+}
+
+static void CheckWrittenTargets(const ConverterState& state) {
+    const uint8_t* text = state.TextBuffer;
+    for (uint32_t p = 0; p < state.TextLength; ++p) {
+        if (text[p] != MenuMarker) continue;
+        uint32_t digits = p + 1;
+        unsigned number = 0;
+        while (digits < state.TextLength && IsDigit(text[digits]) && digits - p <= MaxTargetDigits)
+            number = number * 10 + (text[digits++] - '0');
+        FUZZ_CHECK(digits > p + 1, "a menu marker without its target number");
+        FUZZ_CHECK(text[p + 1] != '0', "a target number with a leading zero");
+        FUZZ_CHECK(NamesTargetLine(state.Lines, number), "a target number that names no target line");
+    }
+}
+
+static void CheckDocumentText(const ConverterState& state) {
+    FUZZ_CHECK(state.TextLength <= MaxTextLength, "more than 63000 bytes of DocumentText");
+    uint32_t lineEnds = 0, lineStart = 0;
+    for (uint32_t p = 0; p < state.TextLength; ++p) {
+        if (state.TextBuffer[p] != LineEnd) continue;
+        FUZZ_CHECK(p - lineStart <= 255, "a line longer than a work line");
+        ++lineEnds;
+        lineStart = p + 1;
+    }
+    FUZZ_CHECK(lineEnds == state.Lines.Count, "not one CR for each source line");
+    FUZZ_CHECK(lineStart == state.TextLength, "DocumentText that does not end with a CR");
+    for (uint16_t line = 0; line < state.Lines.Count; ++line)
+        if (HoldsDigit(state.Lines.Line[line])) return;
+    CheckWrittenTargets(state);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static ScratchDirectory directory("corvane-fuzz-");
+    static const std::string path = directory.Path("source.txt");
+    static const int console = open("/dev/null", O_WRONLY);
+    // Large: the line table alone is 112 KB.
+    static ConverterState* const state = new ConverterState;
+    FUZZ_CHECK(WriteFileText(path, std::string(reinterpret_cast<const char*>(data), size)),
+               "the scratch file could not be written");
+
+    SetConsoleOutput(console, false);
+    SkipConsoleDelays(true);
+    SetExitHook(ComeBack);
+    *state = ConverterState();
+    state->SourcePath = MakeShortString(path.c_str());
+    ObtainWorkingMemory(*state);
+    if (setjmp(Stopped) != 0) {
+        // The run released its memory before it ended.
+        FUZZ_CHECK(StopCode == 1, "a failure that did not end with exit code 1");
+        return 0;
+    }
+    PrepareText(*state);
+    CheckDocumentText(*state);
+    ReleaseWorkingMemory(*state);
+    return 0;
+}
