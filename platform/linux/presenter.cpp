@@ -95,15 +95,22 @@ static void TakeScreenAgain() {
 }
 
 // The text rows left in video memory, for after the screen has been handed
-// back: a message written just before a failing exit stays readable.
+// back: a message written just before a failing exit stays readable. Rows
+// go out as the screen shows them, from the top down to the last one with
+// text, so an empty row before a message stays an empty line.
 static void WriteScreenText() {
-    uint8_t line[ScreenColumns * 4 + 1];
+    uint8_t line[ScreenRows + ScreenColumns * 4];
+    uint8_t emptyRows = 0;  // passed since the last row with text
     for (uint8_t row = 0; row < ScreenRows; ++row) {
         const uint8_t* cells = VideoMemory() + row * ScreenColumns * 2;
         uint8_t length = ScreenColumns;
         while (length > 0 && (cells[(length - 1) * 2] == ' ' || cells[(length - 1) * 2] == 0)) --length;
-        if (length == 0) continue;
+        if (length == 0) {
+            ++emptyRows;
+            continue;
+        }
         uint32_t count = 0;
+        for (; emptyRows > 0; --emptyRows) line[count++] = '\n';
         for (uint8_t column = 0; column < length; ++column) count += Cp437Utf8(cells[column * 2], line + count);
         line[count++] = '\n';
         WriteFully(STDOUT_FILENO, line, count);

@@ -193,7 +193,9 @@ TEST_F(ViewerTerminal, BadColourOptionLeavesItsMessageOnTheMainScreen) {
     StartViewer(screen, {"19"});
     EXPECT_EQ(screen.WaitForExit(), 1);
     ExpectTerminalRestored(screen);
-    EXPECT_TRUE(screen.WaitForText("Valid colours 0..18"));
+    // An empty line, then the message, as on the cleared screen the viewer had.
+    EXPECT_TRUE(screen.WaitForRow(2, "Valid colours 0..18")) << screen.ScreenText();
+    EXPECT_EQ(screen.RowText(1), "");
 }
 
 TEST_F(ViewerTerminal, ResizeRepaintsAndASmallTerminalGetsANotice) {

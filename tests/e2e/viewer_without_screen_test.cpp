@@ -85,7 +85,8 @@ TEST_F(ViewerWithoutScreen, BadColourOptionComesFirst) {
         SCOPED_TRACE(text);
         Run run = RunViewer(MakeViewer(text), "19");
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_EQ(run.Output, "Valid colours 0..18\n");
+        // The empty line before it too, as in a terminal.
+        EXPECT_EQ(run.Output, "\nValid colours 0..18\n");
         EXPECT_EQ(run.Errors, "");
     }
 }

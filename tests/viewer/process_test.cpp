@@ -46,7 +46,8 @@ TEST(Process, EnvironmentNamesWithoutRegardToCase) {
 }
 
 // Runs ExitProgram(code) in a child whose standard output is a pipe, with
-// "Valid colours 0..18" left on row 2 of its screen; returns what it wrote.
+// "Valid colours 0..18" left on row 2 of its screen and a row of symbols on
+// row 4; returns what it wrote.
 static std::string OutputOfExit(int code, int& status) {
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
@@ -71,7 +72,8 @@ static std::string OutputOfExit(int code, int& status) {
 
 TEST(Process, FailingExitWritesTheScreenTextAfterwards) {
     int status = 0;
-    EXPECT_EQ(OutputOfExit(1, status), "Valid colours 0..18\n\u263A and \u2591\n");
+    // The rows as the screen shows them: the empty ones before and between stay empty lines.
+    EXPECT_EQ(OutputOfExit(1, status), "\nValid colours 0..18\n\n\u263A and \u2591\n");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
     EXPECT_EQ(OutputOfExit(0, status), "");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
