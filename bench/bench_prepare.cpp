@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "converter/find_pattern.h"
+#include "converter/obtain_working_memory.h"
 #include "converter/prepare_text.h"
 #include "converter/resolve_targets.h"
 #include "converter/working_memory.h"

@@ -2,6 +2,7 @@
 
 #include "converter/file_failures.h"
 #include "converter/messages.h"
+#include "converter/obtain_working_memory.h"
 #include "converter/prepare_text.h"
 #include "converter/viewer_commands.h"
 #include "converter/working_memory.h"

@@ -1,10 +1,9 @@
-// The per-file working memory: both buffers and the line copies.
+// The per-file working memory: the line copies, and giving back everything
+// obtained for a file. Below the converter's stop, which gives it back on
+// every ending; the buffers are obtained in obtain_working_memory.h.
 #pragma once
 
 #include "converter/converter_state.h"
-
-// Obtains TemplateBuffer and TextBuffer, or ends the run with "Not enough memory".
-void ObtainWorkingMemory(ConverterState& state);
 
 // Gives back everything obtained for the current file; safe to call twice.
 void ReleaseWorkingMemory(ConverterState& state);

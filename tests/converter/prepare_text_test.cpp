@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "converter/obtain_working_memory.h"
 #include "converter/prepare_text.h"
 #include "converter/working_memory.h"
 #include "converter_fixture.h"

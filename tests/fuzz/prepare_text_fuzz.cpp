@@ -13,6 +13,7 @@
 #include <string>
 
 #include "converter/converter_state.h"
+#include "converter/obtain_working_memory.h"
 #include "converter/prepare_text.h"
 #include "converter/working_memory.h"
 #include "format/document_text.h"
