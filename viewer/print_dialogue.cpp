@@ -7,6 +7,7 @@
 #include "viewer/ask_yes_no.h"
 #include "viewer/page_drawing.h"
 #include "viewer/print_job.h"
+#include "viewer/print_status.h"
 
 constexpr uint8_t PageLengthColumn = 24, PageLengthWidth = 5;
 constexpr uint8_t FileNameColumn = 15, FileNameWidth = 28;

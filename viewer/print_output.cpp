@@ -6,6 +6,7 @@
 #include "viewer/ask_yes_no.h"
 #include "viewer/page_drawing.h"
 #include "viewer/print_job.h"
+#include "viewer/print_status.h"
 
 constexpr uint8_t PageHeaderLines = 12;  // the header's six lines and six at the page's foot
 // With the default 66 lines this brings the paper to the next page's top.

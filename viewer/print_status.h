@@ -1,0 +1,17 @@
+// What a print job shows on row 25: its status while the output runs, and its faults.
+#pragma once
+
+#include "viewer/viewer_state.h"
+
+constexpr char PrintingText[] = "  PRINTING (press Esc to cancel)  ";
+constexpr char SendingToFileText[] = "  SENDING TO FILE ";
+constexpr char PrinterNotReadyText[] = "   PRINTER NOT READY   ";
+constexpr char FileNotFoundText[] = "File not found";
+constexpr char OutOfDiskSpaceText[] = "Out of disk space";
+
+// The bell, then the timed message.
+void ReportPrintFault(ViewerState& state, const char* message);
+
+// Shows a status text on row 25 and puts the screen on the terminal, since
+// the output may keep the viewer busy for a while without waiting for a key.
+void ShowPrintStatus(const char* text);
