@@ -4,7 +4,7 @@
 #include <stdint.h>
 
 #include "converter/converter_state.h"
-#include "converter/template_layout.h"
+#include "format/template_layout.h"
 
 // The smallest template whose text buffer holds textLength bytes.
 const TemplateLayout& TemplateFor(uint16_t textLength);

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "converter/template_layout.h"
+#include "format/template_layout.h"
 #include "format/document_block.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -69,7 +69,7 @@ static int BuildTemplateBlock(const char* blockPath, const char* headerPath, cha
     int length = snprintf(header, sizeof header,
                           "// The layout of the TemplateBlock at the end of cvmake, as the template\n"
                           "// build measured it in the six viewer builds. Generated: do not edit.\n"
-                          "#pragma once\n#include <stdint.h>\n\n#include \"converter/template_layout.h\"\n\n"
+                          "#pragma once\n#include <stdint.h>\n\n#include \"format/template_layout.h\"\n\n"
                           "constexpr uint32_t TemplateBlockSize = %zu;\n"
                           "constexpr uint32_t LargestTemplate = %u;\n\n"
                           "// Class, offset, stored length T, head length M, scan start (0-based).\n"

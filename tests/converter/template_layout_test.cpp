@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/template_layout.h"
+#include "format/template_layout.h"
 #include "format/document_block.h"
 
 static const uint8_t* Bytes(const std::string& text) { return reinterpret_cast<const uint8_t*>(text.data()); }

@@ -1,4 +1,4 @@
-#include "converter/template_layout.h"
+#include "format/template_layout.h"
 
 #include <string.h>
 
