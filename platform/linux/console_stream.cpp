@@ -1,4 +1,5 @@
 // The converter's console: its record, its output to the descriptor and its model of the current row.
+#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -11,13 +12,21 @@ constexpr uint32_t OutputCapacity = 8192, OutputReserve = 128;
 StreamConsole Console;
 static uint8_t OutputBytes[OutputCapacity];
 OutputBuffer Output = {OutputBytes, OutputCapacity, 0};
+static volatile sig_atomic_t AtRowStart = 1;
+static volatile sig_atomic_t PenForgotten = 0;
 
 void Flush() {
-    if (Output.Length == 0) return;
-    // A closed or failing output loses the text; the run goes on as before.
-    WriteFully(Console.Descriptor, Output.Bytes, Output.Length);
-    Output.Length = 0;
+    if (Output.Length > 0) {
+        // A closed or failing output loses the text; the run goes on as before.
+        WriteFully(Console.Descriptor, Output.Bytes, Output.Length);
+        Output.Length = 0;
+    }
+    AtRowStart = Console.Column == Console.Window.Left;
 }
+
+bool WrittenAtRowStart() { return AtRowStart != 0; }
+
+void ForgetPen() { PenForgotten = 1; }
 
 void MakeRoom() {
     if (OutputRoom(Output) < OutputReserve) Flush();
@@ -30,6 +39,10 @@ void SendSequence(uint32_t count, char final) {
 
 // Every colour goes out explicitly, so the text looks the same in every theme.
 void SendAttr(TextAttr attr) {
+    if (PenForgotten != 0) {
+        PenForgotten = 0;
+        Console.Pen.Known = false;
+    }
     SendPen(Output, Console.Pen, PenForAttr(attr, BlinkEnabled()), Console.TrueColour);
 }
 

@@ -42,6 +42,12 @@ extern OutputBuffer Output;
 
 // Writes out what is gathered.
 void Flush();
+// For the signal handlers, which leave the gathered text alone: whether the
+// terminal's cursor was at the window's left edge after the last write; and
+// a note that the terminal's colours are no longer the sent ones, so that
+// the next text sends its colours again.
+bool WrittenAtRowStart();
+void ForgetPen();
 // Flushes first when less room is left than one step may append.
 void MakeRoom();
 // CSI count final.

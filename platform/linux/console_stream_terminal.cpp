@@ -71,29 +71,34 @@ void ConsoleBell() {
 
 void ConsoleSyncBeforeWait() { Flush(); }
 
-// The terminal as it was: default colours, the cursor shown, a fresh line
-// for the shell. Also run from signal handlers, so it only appends and writes.
+// The terminal as it was: default colours, the cursor shown, and at exit a
+// fresh line for the shell. Joined at compile time, so that the signal
+// handlers only write them and never touch the gathered text, which the code
+// they interrupted may be appending to.
+static constexpr auto HandBackText = JoinSequences(AttributesReset, CursorShow);
+static constexpr auto HandBackOnNewLineText = JoinSequences(AttributesReset, "\r\n", CursorShow);
+
+// For a child program (the caller has flushed) and for a stop (from the
+// signal handler: the text gathered meanwhile goes out after the continue).
 static void HandStreamBack() {
-    MakeRoom();
-    if (Console.Terminal) {
-        AppendOutput(Output, AttributesReset);
-        AppendOutput(Output, CursorShow);
-    }
-    Flush();
-    Console.Pen.Known = false;
+    if (Console.Terminal) WriteSequences(Console.Descriptor, HandBackText);
+    ForgetPen();
 }
 
-static void TakeStreamAgain() { Console.Pen.Known = false; }
+static void TakeStreamAgain() { ForgetPen(); }
 
+// A normal exit writes out the row being written first; an ending signal
+// leaves the gathered text unwritten.
 static void RestoreAtExit(int) {
-    MakeRoom();
-    if (Console.Terminal) {
-        AppendOutput(Output, AttributesReset);
-        if (Console.Column != Console.Window.Left) AppendOutput(Output, "\r\n");
-    } else if (!RowIsEmpty()) {
-        EmitRowText();
+    if (!EndingSignalArrived()) {
+        MakeRoom();
+        if (!Console.Terminal && !RowIsEmpty()) EmitRowText();
+        Flush();
     }
-    HandStreamBack();
+    if (Console.Terminal) {
+        if (WrittenAtRowStart()) WriteSequences(Console.Descriptor, HandBackText);
+        else WriteSequences(Console.Descriptor, HandBackOnNewLineText);
+    }
     RestoreTerminalModes();
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <stdint.h>
 
+#include "platform/linux/output_buffer.h"
+
 // Whole sequences.
 constexpr char AlternateScreenOn[] = "\x1b[?1049h";
 constexpr char AlternateScreenOff[] = "\x1b[?1049l";
@@ -51,6 +53,12 @@ constexpr JoinedSequences<(Sizes + ... + 1) - sizeof...(Sizes)> JoinSequences(co
     };
     (append(parts), ...);
     return joined;
+}
+
+// Writes a joined text whole; safe in a signal handler.
+template <unsigned Size>
+bool WriteSequences(int descriptor, const JoinedSequences<Size>& text) {
+    return WriteFully(descriptor, reinterpret_cast<const uint8_t*>(text.Text), text.Length);
 }
 
 // Sequences with parameters: CSI, the numbers separated by ';', the final byte.

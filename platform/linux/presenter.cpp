@@ -38,11 +38,6 @@ static constexpr auto RestoreText =
                   AlternateScrollOff, AlternateScreenOff);
 static volatile sig_atomic_t RepaintRequested = 0;
 
-template <typename Text>
-static void WriteText(const Text& text) {
-    WriteFully(Presenter.Descriptor, reinterpret_cast<const uint8_t*>(text.Text), text.Length);
-}
-
 static bool StartsWith(const char* text, const char* prefix) {
     if (text == nullptr) return false;
     while (*prefix != '\0' && *text == *prefix) ++text, ++prefix;
@@ -85,12 +80,12 @@ static void ReadTerminalSize() {
 
 // Safe in a signal handler: only precomputed text is written.
 static void HandScreenBack() {
-    if (Presenter.Active) WriteText(RestoreText);
+    if (Presenter.Active) WriteSequences(Presenter.Descriptor, RestoreText);
 }
 
 static void TakeScreenAgain() {
     if (!Presenter.Active) return;
-    WriteText(EnterText);
+    WriteSequences(Presenter.Descriptor, EnterText);
     RepaintRequested = 1;
 }
 
@@ -141,7 +136,7 @@ void StartPresenter() {
     TakeTerminal();
     SetTerminalScreenHooks(HandScreenBack, TakeScreenAgain);
     StartSignalHandling();
-    WriteText(EnterText);
+    WriteSequences(Presenter.Descriptor, EnterText);
 }
 
 static void BeginFullRepaint() {

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/linux/console_stream.h"
 #include "platform/linux/service_start.h"
+#include "platform/linux/terminal_mode.h"
 #include "platform/process.h"
 
 TEST(PlainConsole, RowsAsAScreenShowsThem) {
@@ -117,5 +118,36 @@ TEST(TerminalConsole, ExitPutsTheTerminalBack) {
         SetConsoleOutput(2, true);
         ConsoleWrite("half a row");
         ExitProgram(3);
-    }, ::testing::ExitedWithCode(3), "half a row\x1b\\[0m\r\n\x1b\\[0m\x1b\\[\\?25h$");
+    }, ::testing::ExitedWithCode(3), "half a row\x1b\\[0m\r\n\x1b\\[\\?25h$");
+}
+
+// The signal handlers write only bytes prepared for them and leave the text
+// gathered for the terminal alone, since the code they interrupted may be
+// appending to it. An ending signal: the gathered half row is never written.
+TEST(TerminalConsole, EndingSignalWritesOnlyThePreparedBytes) {
+    EXPECT_EXIT({
+        StartConsole();
+        SetConsoleOutput(2, true);
+        ConsoleWrite("whole row");
+        ConsoleWriteLine();
+        ConsoleWrite("half a row");
+        raise(SIGTERM);
+    }, ::testing::KilledBySignal(SIGTERM), "whole row\r\n\x1b\\[0m\x1b\\[\\?25h$");
+}
+
+// A stop hands the terminal back the same way: the gathered text goes out
+// after the continue, and the colours are sent again after it.
+TEST(TerminalConsole, HandBackWritesOnlyThePreparedBytes) {
+    EXPECT_EXIT({
+        StartConsole();
+        SetConsoleOutput(2, true);
+        ConsoleSetAttr(0x1F);
+        ConsoleWrite("half");
+        HandTerminalBack();
+        TakeTerminalAgain();
+        ConsoleWrite(" more");
+        ConsoleWriteLine();
+        ExitProgram(3);
+    }, ::testing::ExitedWithCode(3),
+       "^\x1b\\[0m\x1b\\[\\?25h\x1b\\[0;97;44mhalf\x1b\\[0;97;44m more\r\n\x1b\\[0m\x1b\\[\\?25h$");
 }
