@@ -4,6 +4,7 @@
 
 #include "format/document_text.h"
 #include "converter/template_block_layout.h"
+#include "converter/viewer_target.h"
 #include "format/short_string.h"
 #include "format/text_attr.h"
 #include "platform/files.h"
@@ -47,6 +48,7 @@ struct SourceLines {
 };
 
 struct ConverterState {
+    const ViewerTarget* Target = &LinuxViewers;  // the viewers this run writes
     ConversionSettings Settings;
     ShortString Pattern;          // the first argument, upper-cased
     DirectorySearch Search;       // its Directory (real case) and Name make the source path

@@ -32,7 +32,7 @@ static bool RefuseCompressor(const char* head, const ShortString& name, const ch
 // the compressor field cannot hold whole).
 static bool ChooseCompressor(ConverterState& state) {
     ConversionSettings& settings = state.Settings;
-    ShortString name = MakeShortString("LZEXE.EXE");
+    ShortString name = MakeShortString(state.Target->DefaultCompressor);
     uint8_t lastKey;
     Prompt(state, CompressorWidth, "Name of compression program: ", name, lastKey);
     ConsoleWriteLine();

@@ -82,14 +82,24 @@ TEST_F(Dialogue, EscLeadsToQuitWhereEnterMeansNo) {
 }
 
 TEST_F(Dialogue, CompressorNotFoundAsksTheWholeQuestionAgain) {
+    // Linux viewers: the prompt starts with gzexe, which this PATH lacks.
     std::string text = Run("Y\rN\r\r");
-    EXPECT_NE(text.find("Name of compression program: LZEXE.EXE\nLZEXE.EXE not found\n\n\nDo you wish"),
-              std::string::npos)
+    EXPECT_NE(text.find("Name of compression program: gzexe\ngzexe not found\n\n\nDo you wish"), std::string::npos)
         << text;
     EXPECT_FALSE(State->Settings.Compress);
     // Esc at the name prompt also goes back to the question.
     text = Run("Y\x1b!N\r\r");
-    EXPECT_NE(text.find("Name of compression program: LZEXE.EXE\n\nDo you wish"), std::string::npos) << text;
+    EXPECT_NE(text.find("Name of compression program: gzexe\n\nDo you wish"), std::string::npos) << text;
+}
+
+// The prompt's first name is the target's, and Enter takes it as it stands.
+TEST_F(Dialogue, DefaultCompressorComesFromTheTarget) {
+    const ViewerTarget packed = {"PACK"};
+    State->Target = &packed;
+    std::string exe = Program(Second, "PACK.EXE");
+    std::string text = Run("Y\r\r\r\r");
+    EXPECT_TRUE(HasLine(text, "Name of compression program: PACK")) << text;
+    EXPECT_EQ(Text(State->Settings.Compressor), exe + " ");
 }
 
 TEST_F(Dialogue, FoundAlongPathWithASuffix) {

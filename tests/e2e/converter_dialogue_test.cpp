@@ -73,12 +73,12 @@ TEST(ConverterTerminal, DialogueTypedAtItsQuestions) {
     EXPECT_EQ(screen.CursorRow(), question);
 
     screen.Send("y");
-    ASSERT_TRUE(screen.WaitForText("Name of compression program: LZEXE.EXE"));
+    ASSERT_TRUE(screen.WaitForText("Name of compression program: gzexe"));
     int prompt = RowHolding(screen, "Name of compression program:");
     ExpectColours(screen, 1, prompt, AnsiWhite, 0);
     ExpectColours(screen, 30, prompt, AnsiWhite, AnsiBlue);  // the field
     ExpectColours(screen, 54, prompt, AnsiWhite, AnsiBlue);
-    EXPECT_EQ(screen.CursorColumn(), 39);
+    EXPECT_EQ(screen.CursorColumn(), 35);  // after "gzexe"
 
     // Esc leaves the prompt: the question again, and Esc there asks "Quit?".
     screen.Send("\x1b");

@@ -1,0 +1,3 @@
+#include "converter/viewer_target.h"
+
+const ViewerTarget LinuxViewers = {"gzexe"};
