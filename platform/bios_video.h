@@ -30,6 +30,11 @@ void WriteModeControlPort(uint8_t value);
 // Whether attribute bit 7 blinks (true) or selects a bright background.
 bool BlinkEnabled();
 
+// INT 10h AH=0Bh BH=00h: the border colour (0-15), what shows around the
+// 80 x 25 cells; a mode switch sets it back to black.
+void BiosSetBorderColour(uint8_t colour);
+uint8_t BorderColour();
+
 // INT 10h AH=01h. A start line above the end line, or start line bit 5, hides the cursor.
 void BiosSetCursorShape(uint8_t startLine, uint8_t endLine);
 bool CursorVisible();

@@ -1,6 +1,7 @@
 #include "viewer/run_viewer.h"
 
 #include "format/document_text.h"
+#include "platform/bios_video.h"
 #include "platform/console.h"
 #include "platform/screen.h"
 #include "toolkit/blink.h"
@@ -45,6 +46,9 @@ bool StartViewer(ViewerState& state, const DocumentSource& document) {
     state.DisplayKind = DisplayKindNow();
     BlinkOff(state.DisplayKind);
     if (!ChooseColours(state, document.Settings.Colours)) return false;
+    // Around the 80 x 25 cells (a larger terminal, or the monitor's border)
+    // the colour of an empty row, so that the page does not float on another.
+    BiosSetBorderColour(state.MainAttr >> 4);
     CursorOff();
     state.PageLength = 66;
     state.InsertMode = true;
@@ -175,6 +179,7 @@ bool HandleKey(ViewerState& state, BiosKey key) {
 
 void ExitViewer(ViewerState& state) {
     BlinkOn(state.DisplayKind);
+    BiosSetBorderColour(state.StartupAttr >> 4);
     ConsoleSetAttr(state.StartupAttr);
     for (uint8_t row = 1; row <= LastRow; ++row) WriteAt(1, row, state.StartupAttr, FillString(' ', LastColumn));
     MoveCursor(1, 1);

@@ -27,6 +27,8 @@ bool BiosAnswersEgaInformation() { return CallVideo(0x1200, 0x0010, 0xFFFF).CX !
 
 void BiosSetBlinkEnabled(bool enabled) { CallVideo(0x1003, enabled ? 1 : 0); }
 
+void BiosSetBorderColour(uint8_t colour) { CallVideo(0x0B00, colour & 0x0F); }
+
 void WriteModeControlPort(uint8_t value) { WritePort(CgaModeControlPort, value); }
 
 void BiosSetCursorShape(uint8_t startLine, uint8_t endLine) {

@@ -13,6 +13,7 @@ static DisplayCard Card = DisplayCard::Vga;
 static bool Blinking = true;
 static bool CursorShown = true;
 static ScreenPosition Cursor;
+static uint8_t Border = 0;
 
 void StartBiosVideo() {
     const char* name = getenv("CORVANE_DISPLAY");
@@ -29,7 +30,11 @@ void BiosSetTextMode() {
     Blinking = true;
     CursorShown = true;
     Cursor = ScreenPosition{};
+    Border = 0;
 }
+
+void BiosSetBorderColour(uint8_t colour) { Border = colour & 0x0F; }
+uint8_t BorderColour() { return Border; }
 
 void BiosSetCursorPosition(ScreenPosition position) { Cursor = position; }
 ScreenPosition BiosCursorPosition() { return Cursor; }

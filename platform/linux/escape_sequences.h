@@ -35,6 +35,12 @@ constexpr char LineReverseIndex[] = "\x1b" "M";
 constexpr char LineInsert[] = "\x1b[L";
 constexpr char LineDelete[] = "\x1b[M";
 constexpr char BellSignal[] = "\a";
+// The window title: saved on the terminal's title stack, set, and taken back
+// from the stack (where the terminal keeps one).
+constexpr char WindowTitlePush[] = "\x1b[22;0t";
+constexpr char WindowTitleStart[] = "\x1b]2;";
+constexpr char WindowTitleEnd[] = "\a";
+constexpr char WindowTitlePop[] = "\x1b[23;0t";
 
 // Sequences joined into one text at compile time, for what goes out as a
 // whole: no buffer to fill at run time, and safe to write from a signal handler.

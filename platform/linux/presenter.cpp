@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "platform/bios_video.h"
-#include "platform/linux/cp437.h"
 #include "platform/linux/escape_sequences.h"
 #include "platform/linux/presenter_state.h"
 #include "platform/linux/program_end.h"
@@ -31,11 +30,13 @@ static uint8_t OutputBytes[128 * 1024];
 // Taking the screen and handing it back. The wheel's scroll mode and the
 // meta keys' mode belong to the alternate screen: switched on after entering
 // it, off before leaving it.
-static constexpr auto EnterText =
-    JoinSequences(AlternateScreenOn, AlternateScrollOn, MetaSendsEscapeOn, AutowrapOff, BracketedPasteOn);
+// The window title, which a terminal of 24 rows shows instead of row 1, is
+// saved on entering and taken back on leaving.
+static constexpr auto EnterText = JoinSequences(WindowTitlePush, AlternateScreenOn, AlternateScrollOn,
+                                                MetaSendsEscapeOn, AutowrapOff, BracketedPasteOn);
 static constexpr auto RestoreText =
     JoinSequences(ScrollRegionReset, AttributesReset, CursorShow, AutowrapOn, BracketedPasteOff, MetaSendsEscapeOff,
-                  AlternateScrollOff, AlternateScreenOff);
+                  AlternateScrollOff, AlternateScreenOff, WindowTitlePop);
 static volatile sig_atomic_t RepaintRequested = 0;
 
 static bool StartsWith(const char* text, const char* prefix) {
@@ -94,19 +95,18 @@ static void TakeScreenAgain() {
 // go out as the screen shows them, from the top down to the last one with
 // text, so an empty row before a message stays an empty line.
 static void WriteScreenText() {
-    uint8_t line[ScreenRows + ScreenColumns * 4];
+    uint8_t line[ScreenRows + RowTextRoom + 1];
     uint8_t emptyRows = 0;  // passed since the last row with text
     for (uint8_t row = 0; row < ScreenRows; ++row) {
-        const uint8_t* cells = VideoMemory() + row * ScreenColumns * 2;
-        uint8_t length = ScreenColumns;
-        while (length > 0 && (cells[(length - 1) * 2] == ' ' || cells[(length - 1) * 2] == 0)) --length;
-        if (length == 0) {
+        // The row's text goes in behind the line ends of the empty rows before it.
+        uint32_t count = RowTextUtf8(VideoMemory() + row * ScreenColumns * 2, line + emptyRows);
+        if (count == 0) {
             ++emptyRows;
             continue;
         }
-        uint32_t count = 0;
-        for (; emptyRows > 0; --emptyRows) line[count++] = '\n';
-        for (uint8_t column = 0; column < length; ++column) count += Cp437Utf8(cells[column * 2], line + count);
+        for (uint8_t i = 0; i < emptyRows; ++i) line[i] = '\n';
+        count += emptyRows;
+        emptyRows = 0;
         line[count++] = '\n';
         WriteFully(STDOUT_FILENO, line, count);
     }
@@ -140,22 +140,22 @@ void StartPresenter() {
 }
 
 static void BeginFullRepaint() {
-    // Cleared in the terminal's own colours: only the part beyond 80 x 25 keeps them.
-    AppendOutput(PresenterOutput, AttributesReset);
-    AppendOutput(PresenterOutput, ScreenErase);
     Presenter.Pen.Known = false;
     Presenter.CursorStateKnown = false;
     Presenter.CursorRow = Presenter.CursorColumn = 0;
     Presenter.ScrollCount = 0;
+    Presenter.ShownBorder = BorderColour();
+    PaintSurround();
     for (bool& known : Presenter.RowKnown) known = false;
-    if (!TerminalFitsScreen()) PaintTerminalText(Presenter.Rows, SmallTerminalNotice, NoticeAttr);
+    if (TerminalTooSmall()) PaintTerminalText(Presenter.Rows, SmallTerminalNotice, NoticeAttr);
     Presenter.FullRepaint = false;
 }
 
 static void PlaceCursor() {
     ScreenPosition cursor = BiosCursorPosition();
-    bool visible = CursorVisible() && cursor.Column <= VisibleColumns() && cursor.Row <= VisibleRows();
-    if (visible) MovePresenterCursor(cursor.Row, cursor.Column);
+    bool visible = CursorVisible() && cursor.Column <= VisibleColumns() && cursor.Row >= FirstVisibleRow() &&
+                   cursor.Row <= LastVisibleRow();
+    if (visible) MovePresenterCursor(TerminalRow(cursor.Row), cursor.Column);
     if (!Presenter.CursorStateKnown || Presenter.CursorShown != visible)
         AppendOutput(PresenterOutput, visible ? CursorShow : CursorHide);
     Presenter.CursorStateKnown = true;
@@ -168,7 +168,7 @@ void SyncPresenter() {
         ReadTerminalSize();
         Presenter.FullRepaint = true;
     }
-    if (RepaintRequested != 0) {
+    if (RepaintRequested != 0 || BorderColour() != Presenter.ShownBorder) {
         RepaintRequested = 0;
         Presenter.FullRepaint = true;
     }
@@ -181,7 +181,8 @@ void SyncPresenter() {
     PresenterOutput.Length = 0;
     if (Presenter.FullRepaint) BeginFullRepaint();
     else ApplyPendingScrolls();
-    for (uint8_t row = 1; row <= VisibleRows(); ++row) PaintRowChanges(row);
+    if (FirstVisibleRow() > 1) PaintWindowTitle();
+    for (uint8_t row = FirstVisibleRow(); row <= LastVisibleRow(); ++row) PaintRowChanges(row);
     PlaceCursor();
     if (Presenter.BellPending) AppendOutput(PresenterOutput, BellSignal);
     Presenter.BellPending = false;

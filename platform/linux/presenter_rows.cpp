@@ -16,17 +16,24 @@ constexpr uint8_t ErasedBlankRun = 8;
 // most this many; a longer gap is jumped with a cursor move.
 constexpr uint8_t RewrittenGap = 4;
 
-bool TerminalFitsScreen() { return Presenter.Columns >= ScreenColumns && Presenter.Rows >= ScreenRows; }
+// The title bar is the row a terminal of 24 rows can do without.
+constexpr uint16_t RowsWithoutTitle = ScreenRows - 1;
+
+bool TerminalTooSmall() { return Presenter.Columns < ScreenColumns || Presenter.Rows < RowsWithoutTitle; }
 
 uint8_t VisibleColumns() {
     return Presenter.Columns < ScreenColumns ? static_cast<uint8_t>(Presenter.Columns) : ScreenColumns;
 }
 
-uint8_t VisibleRows() {
-    if (TerminalFitsScreen()) return ScreenRows;
+uint8_t FirstVisibleRow() { return !TerminalTooSmall() && Presenter.Rows == RowsWithoutTitle ? 2 : 1; }
+
+uint8_t LastVisibleRow() {
+    if (!TerminalTooSmall()) return ScreenRows;
     uint16_t rows = Presenter.Rows > 0 ? Presenter.Rows - 1 : 0;
     return rows < ScreenRows ? static_cast<uint8_t>(rows) : ScreenRows;
 }
+
+uint16_t TerminalRow(uint8_t row) { return row - FirstVisibleRow() + 1; }
 
 void FlushPresenterOutput() {
     if (PresenterOutput.Length > 0 && !WriteFully(Presenter.Descriptor, PresenterOutput.Bytes, PresenterOutput.Length))
@@ -54,6 +61,16 @@ static void SetPen(uint8_t attr) {
     SendPen(PresenterOutput, Presenter.Pen, PenForAttr(attr, Presenter.ShownBlinking), Presenter.TrueColour);
 }
 
+// Blank cells around the screen: the border colour as their background,
+// bright ones too whatever the blink switch, as a monitor's border shows it.
+// The foreground stays, so that only the background changes.
+static void SetSurroundPen() {
+    TerminalPen pen = Presenter.Pen.Pen;
+    pen.Background = Presenter.ShownBorder;
+    pen.Blink = false;
+    SendPen(PresenterOutput, Presenter.Pen, pen, Presenter.TrueColour);
+}
+
 // The cursor has moved one cell right; at the terminal's last column it
 // stays (autowrap is off), so its place is no longer known for sure.
 static void AdvanceCursor() {
@@ -76,14 +93,66 @@ void PaintTerminalText(uint16_t row, const char* text, uint8_t attr) {
         WriteCell(static_cast<uint8_t>(*text), attr);
 }
 
+// Spaces from column on to the end of the terminal's row.
+static void PaintSurroundRow(uint16_t row, uint16_t column) {
+    if (column > Presenter.Columns) return;
+    MovePresenterCursor(row, column);
+    SetSurroundPen();
+    for (; column <= Presenter.Columns; ++column) {
+        if (OutputRoom(PresenterOutput) < CellRoom) FlushPresenterOutput();
+        AppendOutputByte(PresenterOutput, ' ');
+    }
+    // At the terminal's last column the cursor's place is not known for sure.
+    Presenter.CursorColumn = 0;
+}
+
+void PaintSurround() {
+    // A terminal that erases in the current background clears to the border
+    // colour at once; on others the erase gives the terminal's own
+    // background, and the cells around the screen are written as spaces.
+    if (Presenter.BackgroundErase) SetSurroundPen();
+    else AppendOutput(PresenterOutput, AttributesReset);
+    AppendOutput(PresenterOutput, ScreenErase);
+    if (Presenter.BackgroundErase) return;
+    uint16_t screenRows = TerminalRow(LastVisibleRow());
+    for (uint16_t row = 1; row <= Presenter.Rows; ++row)
+        PaintSurroundRow(row, row <= screenRows ? VisibleColumns() + 1 : 1);
+}
+
+uint32_t RowTextUtf8(const uint8_t* cells, uint8_t* out) {
+    uint8_t length = ScreenColumns;
+    while (length > 0 && (cells[(length - 1) * 2] == ' ' || cells[(length - 1) * 2] == 0)) --length;
+    uint32_t count = 0;
+    for (uint8_t column = 0; column < length; ++column) count += Cp437Utf8(cells[column * 2], out + count);
+    return count;
+}
+
+void PaintWindowTitle() {
+    const uint8_t* video = VideoMemory();
+    if (Presenter.RowKnown[0] && memcmp(PresenterShown, video, ScreenColumns * 2) == 0) return;
+    memcpy(PresenterShown, video, ScreenColumns * 2);
+    Presenter.RowKnown[0] = true;
+    uint8_t title[RowTextRoom];
+    uint32_t count = RowTextUtf8(video, title);
+    if (count == 0) return;
+    AppendOutput(PresenterOutput, WindowTitleStart);
+    AppendOutputBytes(PresenterOutput, title, count);
+    AppendOutput(PresenterOutput, WindowTitleEnd);
+}
+
 static void ScrollTerminalRows(const PendingScroll& scroll) {
-    uint32_t margins[2] = {scroll.Top, scroll.Bottom};
+    uint16_t newRow = TerminalRow(scroll.Up ? scroll.Bottom : scroll.Top);
+    uint32_t margins[2] = {TerminalRow(scroll.Top), TerminalRow(scroll.Bottom)};
     AppendControlSequence(PresenterOutput, margins, 2, ScrollRegionFinal);
     Presenter.CursorColumn = 0;
-    MovePresenterCursor(scroll.Up ? scroll.Bottom : scroll.Top, 1);
+    MovePresenterCursor(newRow, 1);
+    // The row scrolled in is blank in the current background, beyond the
+    // screen's 80 columns too.
+    SetSurroundPen();
     AppendOutput(PresenterOutput, scroll.Up ? LineIndex : LineReverseIndex);
     AppendOutput(PresenterOutput, ScrollRegionReset);
     Presenter.CursorRow = Presenter.CursorColumn = 1;
+    if (!Presenter.BackgroundErase) PaintSurroundRow(newRow, ScreenColumns + 1);
 
     // Each row takes the one below (up) or above (down), in an order that
     // reads every row before it is overwritten.
@@ -101,7 +170,8 @@ static void ScrollTerminalRows(const PendingScroll& scroll) {
 void ApplyPendingScrolls() {
     for (uint8_t i = 0; i < Presenter.ScrollCount; ++i) {
         const PendingScroll& scroll = Presenter.Scrolls[i];
-        if (scroll.Top < scroll.Bottom && scroll.Bottom <= VisibleRows()) ScrollTerminalRows(scroll);
+        if (scroll.Top < scroll.Bottom && scroll.Top >= FirstVisibleRow() && scroll.Bottom <= LastVisibleRow())
+            ScrollTerminalRows(scroll);
     }
     Presenter.ScrollCount = 0;
 }
@@ -130,7 +200,7 @@ void PaintRowChanges(uint8_t row) {
             ++column;
             continue;
         }
-        MovePresenterCursor(row, column);
+        MovePresenterCursor(TerminalRow(row), column);
         while (column <= width) {
             if (!CellChanged(video, shown, known, column)) {
                 uint8_t gap = 0;

@@ -24,6 +24,7 @@ struct PresenterState {
     bool RowKnown[ScreenRows] = {};  // false: the row must be painted whole
     bool FullRepaint = true;
     bool ShownBlinking = true;
+    uint8_t ShownBorder = 0;         // the border colour the terminal shows around the screen
 
     bool CursorStateKnown = false;
     bool CursorShown = false;
@@ -41,18 +42,32 @@ extern PresenterState Presenter;
 extern uint8_t PresenterShown[VideoMemorySize];
 extern OutputBuffer PresenterOutput;
 
-// The part of the screen the terminal shows: all of it on 80 x 25 or more;
-// on a smaller terminal what fits, above a notice on its last row.
-bool TerminalFitsScreen();
+// The part of the screen the terminal shows, screen rows FirstVisibleRow to
+// LastVisibleRow from the terminal's top left: all of it on 80 x 25 or more;
+// rows 2 to 25 on 80 x 24, the title bar going into the window title; on a
+// smaller terminal what fits, above a notice on its last row.
+bool TerminalTooSmall();
 uint8_t VisibleColumns();
-uint8_t VisibleRows();
+uint8_t FirstVisibleRow();
+uint8_t LastVisibleRow();
+// The terminal row that shows a visible screen row.
+uint16_t TerminalRow(uint8_t row);
 
 void MovePresenterCursor(uint16_t row, uint16_t column);
 // Moves the terminal's rows as the pending console scrolls moved video memory.
 void ApplyPendingScrolls();
 // Paints the cells of a row that differ from what the terminal shows.
 void PaintRowChanges(uint8_t row);
+// The characters of a row of cells (from video memory or as shown) in UTF-8,
+// up to the last one that is not blank; returns the byte count, 0 for a blank row.
+constexpr uint32_t RowTextRoom = ScreenColumns * 3;
+uint32_t RowTextUtf8(const uint8_t* cells, uint8_t* out);
+// The window title from screen row 1 when it has changed: its glyphs,
+// trailing spaces left out; a blank row changes nothing.
+void PaintWindowTitle();
 // Paints text at the start of the terminal's row in attr, cut to its width.
 void PaintTerminalText(uint16_t row, const char* text, uint8_t attr);
+// The terminal cleared, and every cell around the screen in the border colour.
+void PaintSurround();
 // Sends the output gathered so far.
 void FlushPresenterOutput();

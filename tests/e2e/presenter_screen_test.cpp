@@ -1,6 +1,8 @@
 // The presenter against a real terminal emulator: after every sync of a long
 // run of changes, scrolls and switches, the emulated screen shows exactly
-// what video memory holds, glyph and colour of every cell, and the cursor.
+// what video memory holds, glyph and colour of every cell, and the cursor;
+// on 80 x 24 rows 2 to 25 and row 1 in the window title; on a larger
+// terminal every cell around the screen blank in the border colour.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -26,6 +28,7 @@ constexpr uint32_t VgaRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA000
 struct TerminalCase {
     const char* Term;
     const char* ColourTerm;
+    int Columns = 80, Rows = 25;
 };
 
 class PresenterOnScreen : public ::testing::TestWithParam<TerminalCase> {
@@ -40,6 +43,8 @@ protected:
         TerminalKind kind;
         kind.Term = GetParam().Term;
         kind.ColourTerm = GetParam().ColourTerm;
+        kind.Columns = static_cast<uint16_t>(GetParam().Columns);
+        kind.Rows = static_cast<uint16_t>(GetParam().Rows);
         StartPresenterOn(Ends[0], kind);
         TrueColour = kind.ColourTerm != nullptr;
     }
@@ -63,18 +68,21 @@ protected:
         return !shown.Indexed && rgb == VgaRgb[dos];
     }
 
-    // Every cell as video memory says, then the cursor.
+    // Every cell as video memory says, the cells around it, the window
+    // title, then the cursor.
     void ExpectScreenMatches(int step) {
         bool blinking = BlinkEnabled();
+        // A terminal of 24 rows shows rows 2 to 25 from its first row.
+        uint8_t firstRow = GetParam().Rows == 24 ? 2 : 1;
         int wrong = 0;
-        for (uint8_t row = 1; row <= 25 && wrong < 3; ++row) {
+        for (uint8_t row = firstRow; row <= 25 && wrong < 3; ++row) {
             for (uint8_t column = 1; column <= 80 && wrong < 3; ++column) {
                 uint8_t character = VideoMemory()[CellOffset(column, row)];
                 uint8_t attr = VideoMemory()[CellOffset(column, row) + 1];
                 uint8_t glyph[4];
                 std::string expected(reinterpret_cast<char*>(glyph), Cp437Utf8(character, glyph));
                 uint8_t background = blinking ? (attr >> 4 & 7) : attr >> 4;
-                ScreenCell cell = CellAt(column, row);
+                ScreenCell cell = CellAt(column, static_cast<uint8_t>(row - firstRow + 1));
                 bool blank = character == ' ' || character == 0 || character == 0xFF;
                 bool right = cell.Text == expected &&
                              SameColour(cell.Background, background) &&
@@ -87,11 +95,34 @@ protected:
                 }
             }
         }
+        uint8_t border = BorderColour();  // bright ones too: the border has no blink bit
+        for (int row = 1; row <= GetParam().Rows && wrong < 3; ++row) {
+            for (int column = row > 26 - firstRow ? 1 : 81; column <= GetParam().Columns && wrong < 3; ++column) {
+                ScreenCell cell = Screen.CellAt(column, row);
+                if (cell.Text != " " || !SameColour(cell.Background, border)) {
+                    ++wrong;
+                    ADD_FAILURE() << "step " << step << ": terminal cell " << column << "," << row
+                                  << " around the screen shows '" << cell.Text << "', border " << int(BorderColour());
+                }
+            }
+        }
+        if (firstRow == 2) {
+            uint8_t title[ScreenColumns * 3];
+            size_t length = 0;
+            for (uint8_t column = 1; column <= 80; ++column)
+                length += Cp437Utf8(VideoMemory()[CellOffset(column, 1)], title + length);
+            std::string text(reinterpret_cast<char*>(title), length);
+            text.erase(text.find_last_not_of(' ') + 1);
+            if (!text.empty()) {
+                EXPECT_EQ(Screen.WindowTitle(), text) << "step " << step;
+            }
+        }
         ScreenPosition cursor = BiosCursorPosition();
-        EXPECT_EQ(Screen.CursorVisible(), CursorVisible()) << "step " << step;
-        if (CursorVisible()) {
+        bool visible = CursorVisible() && cursor.Row >= firstRow;
+        EXPECT_EQ(Screen.CursorVisible(), visible) << "step " << step;
+        if (visible) {
             EXPECT_EQ(Screen.CursorColumn(), cursor.Column) << "step " << step;
-            EXPECT_EQ(Screen.CursorRow(), cursor.Row) << "step " << step;
+            EXPECT_EQ(Screen.CursorRow(), cursor.Row - firstRow + 1) << "step " << step;
         }
     }
 
@@ -99,13 +130,17 @@ protected:
 
     int Ends[2] = {-1, -1};
     bool TrueColour = false;
-    PtyScreen Screen;
+    PtyScreen Screen{GetParam().Columns, GetParam().Rows};
 };
 
 // One random change of the kinds the viewer makes.
 static void ChangeSomething(unsigned& seed) {
     auto next = [&seed](unsigned limit) { return static_cast<unsigned>(rand_r(&seed)) % limit; };
     uint8_t attr = static_cast<uint8_t>(next(256));
+    if (next(40) == 0) {
+        BiosSetBorderColour(static_cast<uint8_t>(next(16)));
+        return;
+    }
     switch (next(8)) {
     case 0: case 1: {
         // A row repainted, as page drawing does.
@@ -162,8 +197,12 @@ TEST_P(PresenterOnScreen, ScreenAlwaysShowsVideoMemory) {
 INSTANTIATE_TEST_SUITE_P(Terminals, PresenterOnScreen,
                          ::testing::Values(TerminalCase{"xterm-256color", nullptr},
                                            TerminalCase{"xterm-256color", "truecolor"},
-                                           TerminalCase{"screen-256color", nullptr}),
+                                           TerminalCase{"screen-256color", nullptr},
+                                           TerminalCase{"xterm-256color", nullptr, 80, 24},
+                                           TerminalCase{"xterm-256color", nullptr, 100, 30},
+                                           TerminalCase{"screen-256color", nullptr, 100, 30}),
                          [](const ::testing::TestParamInfo<TerminalCase>& info) {
                              return std::string(info.param.Term[0] == 's' ? "Screen" : "Xterm") +
-                                    (info.param.ColourTerm != nullptr ? "TrueColour" : "Ansi");
+                                    (info.param.ColourTerm != nullptr ? "TrueColour" : "Ansi") +
+                                    std::to_string(info.param.Columns) + "x" + std::to_string(info.param.Rows);
                          });

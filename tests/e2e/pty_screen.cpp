@@ -24,6 +24,8 @@ static int64_t NowMilliseconds() {
 static int SetTermProperty(VTermProp property, VTermValue* value, void* user) {
     if (property == VTERM_PROP_ALTSCREEN || property == VTERM_PROP_CURSORVISIBLE)
         static_cast<PtyScreen*>(user)->NoteProperty(property, value->boolean != 0);
+    else if (property == VTERM_PROP_TITLE)
+        static_cast<PtyScreen*>(user)->NoteTitle(value->string != nullptr ? value->string : "");
     return 1;
 }
 
@@ -56,6 +58,8 @@ void PtyScreen::NoteProperty(int property, bool value) {
     if (property == VTERM_PROP_ALTSCREEN) AlternateScreen = value;
     else CursorShown = value;
 }
+
+void PtyScreen::NoteTitle(const char* title) { Title = title; }
 
 void PtyScreen::SetEnvironment(const std::string& name, const std::string& value) {
     EnvironmentChanges[name] = value;

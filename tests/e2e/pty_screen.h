@@ -77,6 +77,8 @@ public:
     ScreenCell CellAt(int column, int row) const;
     bool OnAlternateScreen() const { return AlternateScreen; }
     bool CursorVisible() const { return CursorShown; }
+    // The window title the program last set (OSC 0 or 2); empty before.
+    const std::string& WindowTitle() const { return Title; }
     int CursorColumn() const;
     int CursorRow() const;
 
@@ -88,6 +90,7 @@ public:
 
     // For libvterm's callbacks.
     void NoteProperty(int property, bool value);
+    void NoteTitle(const char* title);
 
 private:
     bool ReadOutput(int milliseconds);
@@ -106,5 +109,6 @@ private:
     bool PtyClosed = false;
     bool AlternateScreen = false;
     bool CursorShown = true;
+    std::string Title;
     std::string Written;
 };

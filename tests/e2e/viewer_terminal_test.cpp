@@ -48,7 +48,7 @@ protected:
         EXPECT_TRUE(screen.CursorVisible());
         const std::string& output = screen.Output();
         size_t restore = output.rfind(
-            "\x1b[r\x1b[0m\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[?1036l\x1b[?1039l\x1b[?1007l\x1b[?1049l");
+            "\x1b[r\x1b[0m\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[?1036l\x1b[?1039l\x1b[?1007l\x1b[?1049l\x1b[23;0t");
         EXPECT_NE(restore, std::string::npos);
         EXPECT_EQ(output.find("\x1b[?1049h", restore == std::string::npos ? 0 : restore), std::string::npos);
     }
@@ -230,7 +230,8 @@ TEST_F(ViewerTerminal, WheelAndMetaModesLiveOnTheAlternateScreen) {
     ASSERT_NE(left, std::string::npos);
     for (const char* mode : {"1007", "1036", "1039"}) {
         SCOPED_TRACE(mode);
-        size_t on = output.find(std::string("\x1b[?") + mode + "h"), off = output.rfind(std::string("\x1b[?") + mode + "l");
+        std::string prefix = std::string("\x1b[?") + mode;
+        size_t on = output.find(prefix + "h"), off = output.rfind(prefix + "l");
         ASSERT_NE(on, std::string::npos);
         ASSERT_NE(off, std::string::npos);
         EXPECT_LT(entered, on);
@@ -273,4 +274,52 @@ TEST_F(ViewerTerminal, TerminalUsersKeys) {
     screen.Send("q");
     EXPECT_EQ(screen.WaitForExit(), 0);
     ExpectTerminalRestored(screen);
+}
+
+// The default size of most terminal emulators: rows 2 to 25 of the screen,
+// the page and the key line, and the title in the window title, which is
+// saved on the terminal's title stack first and taken back at the end.
+TEST_F(ViewerTerminal, TerminalOf24RowsShowsThePageAndTheKeyLine) {
+    PtyScreen screen(80, 24);
+    StartViewer(screen);
+    ASSERT_TRUE(screen.WaitUntil([&] { return screen.RowText(1) == "L1" && screen.RowText(23) == "L23"; }))
+        << screen.ScreenText();
+    EXPECT_EQ(screen.RowText(24).substr(0, 7), " More..");
+    // The line number ends the key line (its arrows are wider in UTF-8, so the row is read from its end).
+    auto lineNumber = [&] { std::string row = screen.RowText(24); return row.substr(row.size() - 4); };
+    EXPECT_EQ(lineNumber(), "  23");
+    EXPECT_EQ(screen.WindowTitle(), "Manual");
+    EXPECT_EQ(screen.ScreenText().find("smaller"), std::string::npos);
+    screen.Send("\x1b[B");
+    ASSERT_TRUE(screen.WaitUntil([&] { return screen.RowText(1) == "L2" && lineNumber() == "  24"; }));
+    // The help box stays on screen rows 3 to 22.
+    screen.Send("\x1bOP");
+    ASSERT_TRUE(screen.WaitForRow(3, "- Help -"));
+    screen.Send(" ");
+    ASSERT_TRUE(screen.WaitUntil([&] { return screen.RowText(3) == "L4"; }));
+    screen.Send("\x1b");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+    ExpectTerminalRestored(screen);
+    EXPECT_LT(screen.Output().find("\x1b[22;0t"), screen.Output().find("\x1b]2;Manual"));
+}
+
+// On a larger terminal the screen stays at the top left, and every cell
+// around it takes the background of an empty row (blue in this document),
+// not the terminal's own.
+TEST_F(ViewerTerminal, LargerTerminalAroundThePageInTheColourOfAnEmptyRow) {
+    PtyScreen screen(100, 30);
+    StartViewer(screen, {}, "112,31,30");
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+    EXPECT_NE(screen.RowText(1).find("Manual"), std::string::npos);
+    for (auto [column, row] : {std::pair{81, 1}, {100, 12}, {90, 25}, {1, 26}, {50, 30}}) {
+        ScreenCell cell = screen.CellAt(column, row);
+        EXPECT_FALSE(cell.Background.Default) << column << "," << row;
+        EXPECT_EQ(cell.Background.Index, 4) << column << "," << row;  // ANSI blue
+    }
+    // Scrolled rows keep it beyond column 80.
+    screen.Send("\x1b[B");
+    ASSERT_TRUE(WaitForPage(screen, "L2", "L24"));
+    EXPECT_EQ(screen.CellAt(90, 24).Background.Index, 4);
+    screen.Send("\x1b");
+    EXPECT_EQ(screen.WaitForExit(), 0);
 }

@@ -95,11 +95,13 @@ TEST_F(PresenterOutput, OnlyChangesGoOutInOneWritePerSync) {
 TEST_F(PresenterOutput, ConsoleScrollMovesRowsWithAScrollRegion) {
     for (uint8_t row = 2; row <= 24; ++row) Write(1, row, 0x1F, ("Text line " + std::to_string(row)).c_str());
     Start();
-    // The pen is light grey on black after the first repaint, white on blue after the first case.
+    // The pen is light grey on black after the first repaint, white on blue
+    // after the first case; the row scrolled in is blank in the border
+    // colour (black), so the pen's background is set to it first.
     struct Case { bool up; const char* scroll; const char* newText; const char* newRow; };
     const Case cases[] = {
         {true, "\x1b[2;24r\x1b[24;1H\x1b" "D\x1b[r", "New bottom line", "\x1b[24;1H\x1b[97;44mNew bottom line"},
-        {false, "\x1b[2;24r\x1b[2;1H\x1b" "M\x1b[r", "New top line", "\x1b[2;1HNew top line"},
+        {false, "\x1b[2;24r\x1b[2;1H\x1b[40m\x1b" "M\x1b[r", "New top line", "\x1b[2;1H\x1b[44mNew top line"},
     };
     for (const Case& c : cases) {
         ConsoleSetWindow(1, 2, 80, 24);
@@ -121,17 +123,20 @@ TEST_F(PresenterOutput, ConsoleScrollMovesRowsWithAScrollRegion) {
 }
 
 TEST_F(PresenterOutput, ColoursGoOutExplicitly) {
+    // The repaint first clears in the border colour (black) with a light grey
+    // pen, sent whole; the cells' pens change what differs from it.
     struct Case { TextAttr attr; bool blinking; const char* colourTerm; const char* sgr; };
     const Case cases[] = {
-        {0x07, false, nullptr, "\x1b[0;37;40m"},  // light grey on black, not the default colours
-        {0x1E, false, nullptr, "\x1b[0;93;44m"},
-        {0x06, false, nullptr, "\x1b[0;33;40m"},  // brown as ANSI colour 3
-        {0x9F, false, nullptr, "\x1b[0;97;104m"}, // bright background while blinking is off
-        {0x9F, true, nullptr, "\x1b[0;97;44;5m"}, // with blinking: blink, background without its bright bit
-        {0xF0, false, nullptr, "\x1b[0;30;107m"},
-        {0x06, false, "truecolor", "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},
-        {0x9F, false, "24bit", "\x1b[0;38;2;255;255;255;48;2;85;85;255m"},
-        {0xC4, true, "truecolor", "\x1b[0;38;2;170;0;0;48;2;170;0;0;5m"},
+        {0x07, false, nullptr, "\x1b[0;37;40m\x1b[2J"},  // light grey on black, not the default colours
+        {0x1E, false, nullptr, "\x1b[93;44m"},
+        {0x06, false, nullptr, "\x1b[33m"},  // brown as ANSI colour 3
+        {0x9F, false, nullptr, "\x1b[97;104m"}, // bright background while blinking is off
+        {0x9F, true, nullptr, "\x1b[97;44;5m"}, // with blinking: blink, background without its bright bit
+        {0xF0, false, nullptr, "\x1b[30;107m"},
+        {0x06, false, "truecolor", "\x1b[38;2;170;85;0m"},
+        {0x07, false, "truecolor", "\x1b[0;38;2;170;170;170;48;2;0;0;0m\x1b[2J"},
+        {0x9F, false, "24bit", "\x1b[38;2;255;255;255;48;2;85;85;255m"},
+        {0xC4, true, "truecolor", "\x1b[38;2;170;0;0;48;2;170;0;0;5m"},
     };
     for (const Case& c : cases) {
         ClearVideoMemory(c.attr);
@@ -201,10 +206,70 @@ TEST_F(PresenterOutput, SmallTerminalShowsWhatFitsAndANotice) {
     Start("xterm-256color", nullptr, false, 60, 20);
     const std::string& bytes = FirstRepaint[0];
     EXPECT_TRUE(Holds(bytes, "top left"));
-    EXPECT_TRUE(Holds(bytes, "\x1b[20;1H\x1b[0;30;47mThe terminal is smaller than 80 x 25"));
+    EXPECT_TRUE(Holds(bytes, "\x1b[20;1H\x1b[30;47mThe terminal is smaller than 80 x 25"));
     EXPECT_FALSE(Holds(bytes, "right"));
     EXPECT_FALSE(Holds(bytes, "below"));
     EXPECT_FALSE(Holds(bytes, "\x1b[21;"));
+}
+
+// 80 x 24: screen rows 2 to 25 on the terminal's 24 rows, the title bar's
+// text in the window title, sent again only when it changes.
+TEST_F(PresenterOutput, TerminalOf24RowsShowsRows2To25AndTheTitleInTheWindow) {
+    Write(1, 1, 0x70, "The \x01 Title");
+    Write(1, 2, 0x07, "first text row");
+    Write(1, 25, 0x70, "key help");
+    Start("xterm-256color", nullptr, false, 80, 24);
+    const std::string& bytes = FirstRepaint[0];
+    EXPECT_TRUE(Holds(bytes, "\x1b]2;The \u263A Title\a")) << testing::PrintToString(bytes);
+    EXPECT_LT(bytes.find("\x1b[1;1H"), bytes.find("first text row"));
+    EXPECT_LT(bytes.find("\x1b[24;1H"), bytes.find("key help"));
+    EXPECT_FALSE(Holds(bytes, "\x1b[25;"));
+    EXPECT_FALSE(Holds(bytes, "smaller"));
+    EXPECT_TRUE(SyncWrites().empty());
+
+    Write(1, 1, 0x70, "New");
+    EXPECT_EQ(Sync(), "\x1b]2;New \u263A Title\a");
+    // A blank title row leaves the window title as it is.
+    Write(1, 1, 0x70, "             ");
+    EXPECT_TRUE(SyncWrites().empty());
+
+    ConsoleSetWindow(1, 2, 80, 24);
+    ConsoleDeleteLine();
+    ConsoleSetWindow(1, 1, 80, 25);
+    EXPECT_TRUE(Holds(Sync(), "\x1b[1;23r\x1b[23;1H\x1b" "D\x1b[r"));
+
+    BiosSetCursorShape(6, 7);
+    ConsoleGotoXY(5, 10);
+    EXPECT_EQ(Sync(), "\x1b[9;5H\x1b[?25h");
+    ConsoleGotoXY(5, 1);  // on the title bar, which the terminal does not show
+    EXPECT_EQ(Sync(), "\x1b[?25l");
+}
+
+// Around the 80 x 25 cells the border colour: erased at once where the
+// terminal erases in the current background, written as spaces elsewhere;
+// a new border colour repaints.
+TEST_F(PresenterOutput, AroundTheScreenTheBorderColour) {
+    struct Case { const char* term; const char* clear; bool spaces; };
+    const Case cases[] = {
+        {"xterm-256color", "\x1b[0;37;44m\x1b[2J", false},
+        {"screen-256color", "\x1b[0m\x1b[2J", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        BiosSetBorderColour(1);
+        Start(c.term, nullptr, false, 100, 30);
+        const std::string& bytes = FirstRepaint[0];
+        EXPECT_EQ(bytes.find(c.clear), 0u) << testing::PrintToString(bytes.substr(0, 40));
+        EXPECT_EQ(Holds(bytes, "\x1b[1;81H\x1b[0;37;44m" + std::string(20, ' ')), c.spaces);
+        EXPECT_EQ(Holds(bytes, "\x1b[25;81H" + std::string(20, ' ')), c.spaces);
+        EXPECT_EQ(Holds(bytes, "\x1b[30;1H" + std::string(100, ' ')), c.spaces);
+        EXPECT_FALSE(Holds(bytes, std::string(101, ' ')));
+
+        BiosSetBorderColour(4);
+        EXPECT_TRUE(Holds(Sync(), "\x1b[2J"));
+        EXPECT_TRUE(SyncWrites().empty());
+        StopPresenter();
+    }
 }
 
 TEST_F(PresenterOutput, BellGoesOutAtTheNextSync) {
