@@ -5,7 +5,9 @@
 //   keys.Extended(0x51).Snap().Text("f").Text("word").Enter().Snap().Esc();
 //
 // Snap asks for a record of the screen at the point where the program next
-// waits for a key with every key before it read and handled.
+// waits for a key with every key before it read and handled. TimedSnap, put
+// before the key that starts a timed message, asks for one taken that many
+// timer ticks (18.2 a second) after that point.
 #pragma once
 #include <stdint.h>
 
@@ -14,6 +16,7 @@
 
 constexpr uint16_t FeederSnapToken = 0xFFFF;
 constexpr uint16_t FeederCaseEnd = 0xFFFE;
+constexpr uint16_t FeederTimedSnapToken = 0xFFFD;  // followed by a count of timer ticks
 
 class DosKeys {
 public:
@@ -43,6 +46,12 @@ public:
     DosKeys& Esc() { return Char(27); }
     DosKeys& Snap() {
         Words.push_back(FeederSnapToken);
+        return *this;
+    }
+
+    DosKeys& TimedSnap(uint16_t ticks) {
+        Words.push_back(FeederTimedSnapToken);
+        Words.push_back(ticks);
         return *this;
     }
 

@@ -183,6 +183,7 @@ bool DosBoxSession::ReadRecords() {
         DosRunResult& result = Results[run];
         switch (record[0]) {
         case 'S': result.Screens.push_back(screen); break;
+        case 'T': result.TimedScreens.push_back(screen); break;
         case 'W': result.KeysUsedUp = true; break;
         case 'X':
             result.Ended = true;

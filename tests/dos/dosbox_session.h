@@ -39,7 +39,8 @@ struct DosScreen {
 
 // What one program run showed.
 struct DosRunResult {
-    std::vector<DosScreen> Screens;  // one for each Snap, in order
+    std::vector<DosScreen> Screens;       // one for each Snap, in order
+    std::vector<DosScreen> TimedScreens;  // one for each TimedSnap, in order
     bool Ended = false;              // the program ended through INT 21h AH=4Ch
     uint8_t ExitCode = 0;
     DosScreen ExitScreen;            // the screen as the program ended

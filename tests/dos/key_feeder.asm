@@ -10,16 +10,22 @@
 ; the feeder writes an exit record and goes on after the next CaseEnd, so
 ; every program run of the batch gets its own part of the script.
 ;
+; TimedSnap and a tick count arm a record taken from the timer (INT 1Ch) that
+; many ticks later: the screen while the program shows a message for a time
+; and waits for no key. It is written at the next idle or exit.
+;
 ; A program still waiting when its keys are used up gets a KeysUsedUp record
 ; once and then Esc each time it waits.
 ;
-; Records are RecordSize bytes: a 16-byte header (see the Header fields),
-; then the 4000 bytes of text page 0 from B800h, or B000h in mode 7.
+; Records are HeaderSize + ScreenBytes bytes: a 16-byte header (see the
+; Header fields), then the 4000 bytes of text page 0 from B800h, or B000h in
+; mode 7.
 bits 16
 org 100h
 
 SnapToken       equ 0FFFFh
 CaseEnd         equ 0FFFEh
+TimedSnap       equ 0FFFDh
 EscKey          equ 011Bh
 ScreenBytes     equ 4000
 
@@ -27,15 +33,18 @@ ScreenBytes     equ 4000
 
 OldIdle         dd 0
 OldDos          dd 0
+OldTimer        dd 0
 InDosFlag       dd 0
 ScriptPos       dw 0
 ScriptEnd       dw 0
 Busy            db 0
 KeysUsedUp      db 0                    ; the record was written for this case
+TimedTicks      dw 0                    ; ticks until the timed record, 0: none armed
+TimedTaken      db 0                    ; the timed record waits in Header and Screen
 OutputName      times 80 db 0
 
 Header:
-HeaderKind      db 0                    ; 'S' snapshot, 'X' exit, 'W' keys used up
+HeaderKind      db 0                    ; 'S' snapshot, 'T' timed, 'X' exit, 'W' keys used up
 HeaderCase      db 0                    ; the program run, from 0
 HeaderExitCode  db 0
 HeaderMode      db 0                    ; BIOS video mode (0040:0049)
@@ -44,6 +53,7 @@ HeaderShape     dw 0                    ; end line, start line (0040:0060)
 HeaderModePort  db 0                    ; the BIOS copy of port 3x8h (0040:0065)
                 times 7 db 0
 HeaderSize      equ $ - Header
+Screen          times ScreenBytes db 0
 
 ; INT 28h: the program waits for a key.
 Idle:   cmp byte [cs:Busy], 0
@@ -55,6 +65,7 @@ Idle:   cmp byte [cs:Busy], 0
         les bx, [cs:InDosFlag]          ; DOS itself idles with InDOS set: no
         cmp byte [es:bx], 0             ; file may be written then
         jne .leave
+        call WriteTimedRecord
         mov ax, 40h
         mov ds, ax
         mov bx, [1Ah]
@@ -67,16 +78,24 @@ Idle:   cmp byte [cs:Busy], 0
         cmp ax, CaseEnd
         je .usedUp
         add word [cs:ScriptPos], 2
+        cmp ax, TimedSnap
+        je .arm
         cmp ax, SnapToken
         jne .key
         mov al, 'S'
+        call TakeRecord
         call WriteRecord
+        jmp .next
+.arm:   mov ax, [cs:si + 2]
+        add word [cs:ScriptPos], 2
+        mov [cs:TimedTicks], ax
         jmp .next
 .usedUp:
         cmp byte [cs:KeysUsedUp], 0
         jne .esc
         mov byte [cs:KeysUsedUp], 1
         mov al, 'W'
+        call TakeRecord
         call WriteRecord
 .esc:   mov ax, EscKey
 .key:   call PutKey
@@ -89,11 +108,16 @@ Idle:   cmp byte [cs:Busy], 0
 ; INT 21h: the end of a program run is recorded; all else goes to DOS.
 Dos:    cmp ah, 4Ch
         jne .chain
+        mov byte [cs:Busy], 1
         pusha
         push ds
         push es
+        push ax
+        call WriteTimedRecord
+        pop ax
         mov [cs:HeaderExitCode], al
         mov al, 'X'
+        call TakeRecord
         call WriteRecord
         push cs
         pop ds
@@ -108,9 +132,11 @@ Dos:    cmp ah, 4Ch
         inc byte [HeaderCase]
         mov byte [KeysUsedUp], 0
         mov byte [HeaderExitCode], 0
+        mov word [TimedTicks], 0
         pop es
         pop ds
         popa
+        mov byte [cs:Busy], 0
 .chain: jmp far [cs:OldDos]
 
 ; Puts the key AX at the tail of the BIOS keyboard buffer (DS = 40h), unless
@@ -126,8 +152,27 @@ PutKey: mov bx, [1Ch]
         mov [1Ch], si
 .full:  ret
 
-; Appends a record of kind AL to the output file. Keeps DS.
-WriteRecord:
+; INT 1Ch: counts the armed timed record down and takes it at 0.
+Timer:  cmp word [cs:TimedTicks], 0
+        je .chain
+        cmp byte [cs:Busy], 0           ; Header and Screen are in use: the
+        jne .chain                      ; next tick takes it
+        dec word [cs:TimedTicks]
+        jnz .chain
+        pusha
+        push ds
+        push es
+        mov al, 'T'
+        call TakeRecord
+        mov byte [cs:TimedTaken], 1
+        pop es
+        pop ds
+        popa
+.chain: jmp far [cs:OldTimer]
+
+; Takes the header of kind AL and the screen into Header and Screen, with no
+; DOS call. Keeps DS.
+TakeRecord:
         push ds
         mov [cs:HeaderKind], al
         mov ax, 40h
@@ -140,6 +185,33 @@ WriteRecord:
         mov [cs:HeaderShape], ax
         mov al, [65h]
         mov [cs:HeaderModePort], al
+        mov ax, 0B800h
+        cmp byte [cs:HeaderMode], 7
+        jne .colour
+        mov ax, 0B000h
+.colour:
+        mov ds, ax
+        push cs
+        pop es
+        xor si, si
+        mov di, Screen
+        mov cx, ScreenBytes / 2
+        cld
+        rep movsw
+        pop ds
+        ret
+
+; Writes a timed record that the timer has taken, if any. Keeps DS.
+WriteTimedRecord:
+        cmp byte [cs:TimedTaken], 0
+        je .none
+        mov byte [cs:TimedTaken], 0
+        call WriteRecord
+.none:  ret
+
+; Appends Header and Screen to the output file. Keeps DS.
+WriteRecord:
+        push ds
         push cs
         pop ds
         mov ax, 3D01h                   ; open for writing
@@ -152,18 +224,8 @@ WriteRecord:
         xor dx, dx
         int 21h
         mov ah, 40h
-        mov cx, HeaderSize
+        mov cx, HeaderSize + ScreenBytes
         mov dx, Header
-        int 21h
-        mov ax, 0B800h
-        cmp byte [HeaderMode], 7
-        jne .colour
-        mov ax, 0B000h
-.colour:
-        mov ds, ax
-        mov ah, 40h
-        mov cx, ScreenBytes
-        xor dx, dx
         int 21h
         mov ah, 3Eh
         int 21h
@@ -220,11 +282,18 @@ Install:
         int 21h
         mov [OldDos], bx
         mov [OldDos + 2], es
+        mov ax, 351Ch
+        int 21h
+        mov [OldTimer], bx
+        mov [OldTimer + 2], es
         mov ax, 2528h
         mov dx, Idle
         int 21h
         mov ax, 2521h
         mov dx, Dos
+        int 21h
+        mov ax, 251Ch
+        mov dx, Timer
         int 21h
         mov dx, [ScriptEnd]
         add dx, 15

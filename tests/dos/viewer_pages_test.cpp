@@ -18,9 +18,9 @@ TEST(DosViewerPages, MovementsShowWhatTheLinuxViewerShows) {
          DosKeys().Extended(ScanAltF10).Snap().Extended(ScanAltF9).Snap().Extended(ScanAltF1).Snap()
              .Extended(ScanAltF8).Snap().Extended(ScanCtrlF10).Snap().Esc()},
     };
-    std::vector<DosRunResult> results = RunInDosAndLinux(cases);
-    ASSERT_EQ(results.size(), cases.size());
-    const DosRunResult& pages = results[0];
+    ComparedRuns runs;
+    ASSERT_TRUE(runs.Run(cases));
+    const DosRunResult& pages = runs.Dos(0);
     ASSERT_EQ(pages.Screens.size(), 8u);
     EXPECT_EQ(pages.Screens[0].TrimmedRow(1).substr(0, 13), "A title line");
     EXPECT_EQ(pages.Screens[0].AttrAt(1, 1), 0x70);  // the title bar
@@ -43,7 +43,7 @@ TEST(DosViewerPages, LargestClassAtItsEnd) {
     const std::vector<ViewerCase> cases = {
         {"LARGE", TestDocument(text, 630), DosKeys().Extended(ScanEnd).Snap().Extended(ScanUp).Snap().Esc()},
     };
-    std::vector<DosRunResult> results = RunInDosAndLinux(cases);
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].Screens[0].TrimmedRow(24), text.substr(text.rfind('\r') + 1, 80));
+    ComparedRuns runs;
+    ASSERT_TRUE(runs.Run(cases));
+    EXPECT_EQ(runs.Dos(0).Screens[0].TrimmedRow(24), text.substr(text.rfind('\r') + 1, 80));
 }

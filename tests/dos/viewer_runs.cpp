@@ -52,7 +52,10 @@ size_t AddViewerRun(DosBoxSession& session, const std::string& name, const TestD
     std::string image = DosViewerBytes(document);
     EXPECT_FALSE(image.empty()) << "no DOS viewer of class " << document.CapacityClass;
     session.AddFileBytes(name + ".EXE", image);
-    return session.AddRun(arguments.empty() ? name : name + " " + arguments, keys);
+    // With its path and extension, so that no command of the shell's own
+    // (HELP, TYPE, ...) takes its place.
+    std::string command = "C:\\" + name + ".EXE";
+    return session.AddRun(arguments.empty() ? command : command + " " + arguments, keys);
 }
 
 // The Linux run's keyboard: the script, with the screen recorded at each Snap.
@@ -82,11 +85,14 @@ DosScreen LinuxScreen() {
 // empty BIOS buffer, so between two reads no key is ever waiting.
 bool KeyPressed() { return false; }
 
+// A timed message shows during a delay, which the Linux run skips: its
+// screen is not recorded.
 BiosKey ReadKeyExt() {
     const std::vector<uint16_t>& words = *Script.Words;
-    while (Script.Next < words.size() && words[Script.Next] == FeederSnapToken) {
-        Script.Result->Screens.push_back(LinuxScreen());
-        ++Script.Next;
+    for (; Script.Next < words.size(); ++Script.Next) {
+        if (words[Script.Next] == FeederSnapToken) Script.Result->Screens.push_back(LinuxScreen());
+        else if (words[Script.Next] == FeederTimedSnapToken) ++Script.Next;
+        else break;
     }
     if (Script.Next >= words.size()) {
         Script.Result->KeysUsedUp = true;
@@ -171,25 +177,26 @@ static const char* DisplayOf(const std::string& machine) {
     return "vga";
 }
 
-std::vector<DosRunResult> RunInDosAndLinux(const std::vector<ViewerCase>& cases, const std::string& machine) {
-    DosBoxSession session(machine);
+bool ComparedRuns::Run(const std::vector<ViewerCase>& cases) {
     std::vector<size_t> runs;
-    for (const ViewerCase& c : cases) runs.push_back(AddViewerRun(session, c.Name, c.Document, c.Keys, c.Arguments));
-    std::vector<DosRunResult> results;
-    if (!session.Run()) {
-        ADD_FAILURE() << session.Failure();
-        return results;
+    for (const ViewerCase& c : cases) runs.push_back(AddViewerRun(Session, c.Name, c.Document, c.Keys, c.Arguments));
+    if (!Session.Run()) {
+        ADD_FAILURE() << Session.Failure();
+        return false;
     }
-    ScratchDirectory directory;
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].Name);
         std::vector<std::string> arguments;
-        if (!cases[i].Arguments.empty()) arguments.push_back(cases[i].Arguments);
-        results.push_back(session.Result(runs[i]));
-        ExpectSameRun(results.back(),
-                      RunLinuxViewer(cases[i].Document, cases[i].Keys, DisplayOf(machine), arguments, directory.Path()));
+        for (size_t start = 0; start < cases[i].Arguments.size();) {
+            size_t end = cases[i].Arguments.find(' ', start);
+            if (end == std::string::npos) end = cases[i].Arguments.size();
+            if (end > start) arguments.push_back(cases[i].Arguments.substr(start, end - start));
+            start = end + 1;
+        }
+        ExpectSameRun(Session.Result(runs[i]),
+                      RunLinuxViewer(cases[i].Document, cases[i].Keys, DisplayOf(Machine), arguments, LinuxDirectory.Path()));
     }
-    return results;
+    return true;
 }
 
 std::string NumberedLines(int count) {

@@ -17,6 +17,7 @@
 
 #include "dos/dosbox_session.h"
 #include "format/colour_sets.h"
+#include "support/scratch_files.h"
 
 // A document as a viewer carries it: DocumentText as it is (CR line ends,
 // tabs, style codes, menu markers) and the block's settings.
@@ -35,7 +36,7 @@ struct TestDocument {
 // as the converter does it; empty when the build cannot be read.
 std::string DosViewerBytes(const TestDocument& document);
 
-// Puts NAME.EXE with the document on drive C: and runs "NAME arguments".
+// Puts NAME.EXE with the document on drive C: and runs "C:\NAME.EXE arguments".
 size_t AddViewerRun(DosBoxSession& session, const std::string& name, const TestDocument& document,
                     const DosKeys& keys, const std::string& arguments = "");
 
@@ -63,12 +64,31 @@ struct ViewerCase {
     std::string Arguments;
 };
 
-// Runs every case in one DOSBox start on machine (svga_s3, ega, cga or
-// hercules) and in the Linux viewer on the display that machine has, and
-// expects the same screens of each. The DOS results, in the order of cases;
-// empty when DOSBox failed.
-std::vector<DosRunResult> RunInDosAndLinux(const std::vector<ViewerCase>& cases,
-                                           const std::string& machine = "svga_s3");
+// Every case run in one DOSBox start on machine (svga_s3, ega, cga or
+// hercules) and in the Linux viewer on the display that machine has, with
+// the same screens expected of each.
+//
+//   ComparedRuns runs("hercules");
+//   ASSERT_TRUE(runs.Run(cases));
+//   EXPECT_EQ(runs.Dos(0).ExitCode, 0);
+//   EXPECT_EQ(runs.DosFile("OUTFILE"), runs.LinuxFile("OUTFILE"));
+class ComparedRuns {
+public:
+    explicit ComparedRuns(const std::string& machine = "svga_s3") : Machine(machine), Session(machine) {}
+
+    // False when DOSBox failed (the failure is reported).
+    bool Run(const std::vector<ViewerCase>& cases);
+    // The DOS results, in the order of the cases.
+    const DosRunResult& Dos(size_t run) const { return Session.Result(run); }
+    // The files the runs wrote: on drive C:, and where the Linux viewer worked.
+    std::string DosFile(const std::string& name) const { return Session.DriveFile(name); }
+    std::string LinuxFile(const std::string& name) const { return ReadFileText(LinuxDirectory.Path(name)); }
+
+private:
+    std::string Machine;
+    DosBoxSession Session;
+    ScratchDirectory LinuxDirectory{"corvane-linux-viewer-"};
+};
 
 // count lines "L1" to "Lcount", each ended by CR.
 std::string NumberedLines(int count);

@@ -1,0 +1,52 @@
+// Printing and sending to a file from the DOS viewer in DOSBox: the file's
+// bytes are the Linux viewer's for the same document and answers; DOSBox has
+// no printer, so a print job ends at "PRINTER NOT READY"; a file that cannot
+// be made gives "File not found".
+#include <gtest/gtest.h>
+
+#include "dos/viewer_runs.h"
+#include "platform/keyboard.h"
+
+// Tabs, style codes and menu entries, which the file gets translated.
+static std::string FileDocument() {
+    std::string text = "f  A document that may go to a file\r";
+    for (int line = 1; line <= 80; ++line) {
+        text += "L" + std::to_string(line) + "\tafter a tab";
+        if (line % 9 == 0) text += " \x06" "bold\x05 and \x10" "italics\x11";
+        if (line == 3) text += " 2\x0f" "60 an entry";
+        text += "\r";
+    }
+    return text;
+}
+
+TEST(DosViewerPrint, SendToFileAndThePrinterThatIsNotThere) {
+    TestDocument toFile(FileDocument());
+    TestDocument toPrinter("p  A document that may be printed\r" + NumberedLines(30));
+    const std::vector<ViewerCase> cases = {
+        {"WHOLE", toFile, DosKeys().Text("pfwy").Text("WHOLE.TXT").Enter().Snap().Esc()},
+        {"SCREEN", toFile,
+         DosKeys().Extended(ScanPgDn).Text("PFSN").Text("SCREEN.TXT").Enter().Snap().Esc()},
+        {"KEEP", toFile, DosKeys().Text("pfwn").Text("WHOLE.TXT").Enter().Snap().Text("n").Snap().Esc()},
+        {"NODIR", toFile, DosKeys().Text("pfwn").Text("NODIR/X.TXT").TimedSnap(9).Enter().Snap().Esc()},
+        {"PRINTER", toPrinter, DosKeys().Text("p").TimedSnap(9).Text("w").Snap().Esc()},
+    };
+    ComparedRuns runs;
+    ASSERT_TRUE(runs.Run(cases));
+
+    std::string whole = runs.DosFile("WHOLE.TXT");
+    EXPECT_EQ(whole, runs.LinuxFile("WHOLE.TXT"));
+    EXPECT_NE(whole.find("L1        after a tab\r\n"), std::string::npos);
+    EXPECT_NE(whole.find("\x06" "bold\x05"), std::string::npos);  // style characters asked for
+    std::string screen = runs.DosFile("SCREEN.TXT");
+    EXPECT_EQ(screen, runs.LinuxFile("SCREEN.TXT"));
+    EXPECT_EQ(screen.substr(0, 4), "L23 ");
+    EXPECT_NE(runs.Dos(2).Screens[0].TrimmedRow(25).find("Overwrite"), std::string::npos);
+
+    for (size_t fault : {3, 4}) {
+        SCOPED_TRACE(cases[fault].Name);
+        ASSERT_EQ(runs.Dos(fault).TimedScreens.size(), 1u);
+        EXPECT_EQ(runs.Dos(fault).TimedScreens[0].AttrAt(5, 25), 0xF0);
+    }
+    EXPECT_NE(runs.Dos(3).TimedScreens[0].TrimmedRow(25).find("File not found"), std::string::npos);
+    EXPECT_NE(runs.Dos(4).TimedScreens[0].TrimmedRow(25).find("PRINTER NOT READY"), std::string::npos);
+}
