@@ -65,15 +65,15 @@ static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
 
     // The file is whole from here: a failed patch leaves it on disk.
     ForgetPartialFile();
-    uint32_t markerAt = headLength - BlockMarkerLength;
+    uint32_t blockStart = headLength - BlockText;
     uint16_t storedLength = static_cast<uint16_t>(textLength + 1);
     uint8_t margin = state.Settings.Indent;
     uint8_t length[2] = {static_cast<uint8_t>(storedLength & 0xFF), static_cast<uint8_t>(storedLength >> 8)};
     ColourSet colours = AttributesOf(state.Settings.Colours);
     uint8_t colourBytes[3] = {colours.Title, colours.Main, colours.Highlight};
-    if (!WriteBytesAt(output, markerAt + LeftMarginOffset, &margin, 1) ||
-        !WriteBytesAt(output, markerAt + StoredLengthOffset, length, 2) ||
-        !WriteBytesAt(output, headLength + capacity, colourBytes, 3)) {
+    if (!WriteBytesAt(output, blockStart + BlockLeftMargin, &margin, 1) ||
+        !WriteBytesAt(output, blockStart + BlockStoredLength, length, 2) ||
+        !WriteBytesAt(output, blockStart + BlockColours(capacity), colourBytes, 3)) {
         CloseFile(output);
         FatalError(state, "Error writing to ", outputName);
     }

@@ -1,16 +1,14 @@
 #include "format/document_block.h"
 
-DocumentSettings ReadDocumentSettings(const uint8_t* image, uint32_t markerOffset, uint32_t capacity) {
-    const uint8_t* block = image + markerOffset - BlockMarkerStart;
+DocumentSettings ReadDocumentSettings(const uint8_t* block, uint32_t capacity) {
     return ReadDocumentSettingsWith([block](uint32_t offset) { return block[offset]; }, capacity);
 }
 
-void WriteDocumentSettings(uint8_t* image, uint32_t markerOffset, uint32_t capacity,
-                           const DocumentSettings& settings) {
-    image[markerOffset + LeftMarginOffset] = settings.LeftMargin;
-    image[markerOffset + StoredLengthOffset] = static_cast<uint8_t>(settings.StoredLength & 0xFF);
-    image[markerOffset + StoredLengthOffset + 1] = static_cast<uint8_t>(settings.StoredLength >> 8);
-    uint8_t* colours = image + markerOffset + TextBufferOffset + capacity;
+void WriteDocumentSettings(uint8_t* block, uint32_t capacity, const DocumentSettings& settings) {
+    block[BlockLeftMargin] = settings.LeftMargin;
+    block[BlockStoredLength] = static_cast<uint8_t>(settings.StoredLength & 0xFF);
+    block[BlockStoredLength + 1] = static_cast<uint8_t>(settings.StoredLength >> 8);
+    uint8_t* colours = block + BlockColours(capacity);
     colours[0] = settings.Colours.Title;
     colours[1] = settings.Colours.Main;
     colours[2] = settings.Colours.Highlight;

@@ -1,18 +1,15 @@
 // The DocumentBlock: where a viewer image keeps its document and settings.
 //
-// Offsets count from the first byte of the block marker; numbers are
-// little-endian. The block as a viewer build declares it starts at the
-// left-margin byte, three bytes before the marker.
+// Offsets count from the block's first byte, the left margin, three bytes
+// before the marker by which an image's block is found; numbers are
+// little-endian.
 #pragma once
 #include <stdint.h>
 
 #include "format/colour_sets.h"
 
-constexpr int32_t LeftMarginOffset = -3;
-constexpr int32_t StoredLengthOffset = -2;
 constexpr uint8_t BlockMarker[6] = {5, 'Z', 'Z', 'Z', 'Z', 'Z'};
 constexpr uint32_t BlockMarkerLength = 6;
-constexpr uint32_t TextBufferOffset = 6;  // the text buffer follows the marker
 
 // Values a freshly built viewer holds before the converter patches it.
 constexpr uint16_t TemplateStoredLength = 10000;
@@ -26,12 +23,15 @@ constexpr uint32_t LargestCapacity = 63000;
 // Bytes from the left-margin byte to the last colour byte, for a capacity.
 constexpr uint32_t DocumentBlockSize(uint32_t capacity) { return 3 + BlockMarkerLength + capacity + 3; }
 
-// Offsets inside the block as a build declares it (from its left-margin byte).
+// Offsets inside the block.
 constexpr uint32_t BlockLeftMargin = 0;
 constexpr uint32_t BlockStoredLength = 1;
 constexpr uint32_t BlockMarkerStart = 3;
-constexpr uint32_t BlockText = 3 + BlockMarkerLength;
+constexpr uint32_t BlockText = 3 + BlockMarkerLength;  // the text buffer follows the marker
 constexpr uint32_t BlockColours(uint32_t capacity) { return BlockText + capacity; }
+
+// Where a block starts in an image whose marker was found at markerOffset (3 or more).
+constexpr uint32_t BlockStartOf(uint32_t markerOffset) { return markerOffset - BlockMarkerStart; }
 
 // The settings of a block, apart from its text.
 struct DocumentSettings {
@@ -53,11 +53,10 @@ DocumentSettings ReadDocumentSettingsWith(ReadByte read, uint32_t capacity) {
     return settings;
 }
 
-// Reads and writes the settings of a block image whose marker starts at
-// markerOffset. The text buffer is not touched.
-DocumentSettings ReadDocumentSettings(const uint8_t* image, uint32_t markerOffset, uint32_t capacity);
-void WriteDocumentSettings(uint8_t* image, uint32_t markerOffset, uint32_t capacity,
-                           const DocumentSettings& settings);
+// Reads and writes the settings of the block that starts at block. The text
+// buffer is not touched.
+DocumentSettings ReadDocumentSettings(const uint8_t* block, uint32_t capacity);
+void WriteDocumentSettings(uint8_t* block, uint32_t capacity, const DocumentSettings& settings);
 
 // The text length a viewer may read from a stored length, kept inside its
 // buffer: 0 reads as an empty text and a value past the buffer as the buffer.

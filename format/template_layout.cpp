@@ -18,14 +18,15 @@ uint32_t FindHeadLength(const uint8_t* bytes, uint32_t length, uint32_t scanStar
 
 // Whether the DocumentBlock with the template values has its marker at markerAt.
 static bool HoldsTemplateBlock(const uint8_t* image, uint32_t size, uint32_t capacity, uint32_t markerAt) {
-    if (markerAt < 3 || markerAt + DocumentBlockSize(capacity) - 3 > size) return false;
+    if (markerAt < BlockMarkerStart || BlockStartOf(markerAt) + DocumentBlockSize(capacity) > size) return false;
     if (memcmp(image + markerAt, BlockMarker, BlockMarkerLength) != 0) return false;
-    DocumentSettings settings = ReadDocumentSettings(image, markerAt, capacity);
+    const uint8_t* block = image + BlockStartOf(markerAt);
+    DocumentSettings settings = ReadDocumentSettings(block, capacity);
     if (settings.LeftMargin != 0 || settings.StoredLength != TemplateStoredLength) return false;
     if (settings.Colours.Title != TemplateColours.Title || settings.Colours.Main != TemplateColours.Main ||
         settings.Colours.Highlight != TemplateColours.Highlight)
         return false;
-    const uint8_t* text = image + markerAt + TextBufferOffset;
+    const uint8_t* text = block + BlockText;
     for (uint32_t i = 0; i < capacity; ++i)
         if (text[i] != ' ') return false;
     return true;
@@ -43,7 +44,7 @@ const char* MeasureTemplate(const uint8_t* image, uint32_t size, uint16_t capaci
     if (found > 1) return "more than one DocumentBlock";
 
     layout.CapacityClass = capacityClass;
-    layout.HeadLength = markerAt + BlockMarkerLength;
+    layout.HeadLength = BlockStartOf(markerAt) + BlockText;
     layout.StoredLength = size - capacity;
     layout.ScanStart = markerAt > ScanLead ? markerAt - ScanLead : 0;
     // The converter finds M by scanning from the scan start; the scan must

@@ -38,12 +38,12 @@ std::string DosViewerBytes(const TestDocument& document) {
     uint32_t capacity = CapacityOf(document.CapacityClass);
     size_t marker = image.find(reinterpret_cast<const char*>(BlockMarker), 0, BlockMarkerLength);
     if (marker == std::string::npos || document.Text.size() > capacity ||
-        marker + TextBufferOffset + capacity + 3 > image.size())
+        marker < BlockMarkerStart || BlockStartOf(marker) + DocumentBlockSize(capacity) > image.size())
         return "";
+    size_t blockStart = BlockStartOf(marker);
     std::string buffer = document.Text + std::string(capacity - document.Text.size(), ' ');
-    image.replace(marker + TextBufferOffset, capacity, buffer);
-    WriteDocumentSettings(reinterpret_cast<uint8_t*>(image.data()), static_cast<uint32_t>(marker), capacity,
-                          SettingsOf(document));
+    image.replace(blockStart + BlockText, capacity, buffer);
+    WriteDocumentSettings(reinterpret_cast<uint8_t*>(image.data()) + blockStart, capacity, SettingsOf(document));
     return image;
 }
 

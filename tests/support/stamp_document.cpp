@@ -74,13 +74,14 @@ static bool CapacityFromName(const std::string& path, uint32_t& capacity) {
 // spaces and the template colours right after it. Checking all of them makes
 // a wrong capacity or a stray marker an error instead of a corrupt file.
 static bool IsTemplateBlock(const std::vector<uint8_t>& image, size_t marker, uint32_t capacity) {
-    if (marker < 3 || marker + TextBufferOffset + capacity + 3 > image.size()) return false;
+    if (marker < BlockMarkerStart || BlockStartOf(marker) + DocumentBlockSize(capacity) > image.size()) return false;
     if (memcmp(image.data() + marker, BlockMarker, BlockMarkerLength) != 0) return false;
-    DocumentSettings settings = ReadDocumentSettings(image.data(), static_cast<uint32_t>(marker), capacity);
+    const uint8_t* block = image.data() + BlockStartOf(marker);
+    DocumentSettings settings = ReadDocumentSettings(block, capacity);
     if (settings.StoredLength != TemplateStoredLength || settings.Colours.Title != TemplateColours.Title ||
         settings.Colours.Main != TemplateColours.Main || settings.Colours.Highlight != TemplateColours.Highlight)
         return false;
-    const uint8_t* buffer = image.data() + marker + TextBufferOffset;
+    const uint8_t* buffer = block + BlockText;
     for (uint32_t i = 0; i < capacity; ++i)
         if (buffer[i] != ' ') return false;
     return true;
@@ -126,11 +127,11 @@ int main(int argumentCount, char** arguments) {
         if (IsTemplateBlock(image, marker, capacity)) break;
     }
 
-    uint8_t* buffer = image.data() + marker + TextBufferOffset;
-    memcpy(buffer, text.data(), text.size());
-    memset(buffer + text.size(), ' ', capacity - text.size());
+    uint8_t* block = image.data() + BlockStartOf(marker);
+    memcpy(block + BlockText, text.data(), text.size());
+    memset(block + BlockText + text.size(), ' ', capacity - text.size());
     settings.StoredLength = static_cast<uint16_t>(text.size() + 1);
-    WriteDocumentSettings(image.data(), static_cast<uint32_t>(marker), capacity, settings);
+    WriteDocumentSettings(block, capacity, settings);
 
     std::ofstream output(outputPath, std::ios::binary | std::ios::trunc);
     output.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));

@@ -55,14 +55,14 @@ TEST_F(StampDocument, WritesTextPaddingAndSettings) {
     ASSERT_EQ(marker, MarkerOffset(build));
     ASSERT_GT(marker, 3u);
 
-    DocumentSettings settings = ReadDocumentSettings(out.data(), static_cast<uint32_t>(marker), Capacity);
+    DocumentSettings settings = ReadDocumentSettings(out.data() + BlockStartOf(marker), Capacity);
     EXPECT_EQ(settings.LeftMargin, 4);
     EXPECT_EQ(settings.StoredLength, text.size() + 1);
     EXPECT_EQ(settings.Colours.Title, 0x1F);
     EXPECT_EQ(settings.Colours.Main, 0x1E);
     EXPECT_EQ(settings.Colours.Highlight, 0x1A);
 
-    size_t textStart = marker + TextBufferOffset;
+    size_t textStart = BlockStartOf(marker) + BlockText;
     EXPECT_EQ(std::string(out.begin() + textStart, out.begin() + textStart + text.size()), text);
     for (size_t i = textStart + text.size(); i < textStart + Capacity; ++i) ASSERT_EQ(out[i], ' ') << i;
     // Every byte outside the block's fields is the build's own.
@@ -82,7 +82,7 @@ TEST_F(StampDocument, DefaultsAreSetZeroAndNoMargin) {
     WriteText("");
     ASSERT_EQ(Stamp(), 0);
     std::vector<uint8_t> out = Bytes(Directory.Path("out"));
-    DocumentSettings settings = ReadDocumentSettings(out.data(), static_cast<uint32_t>(MarkerOffset(out)), Capacity);
+    DocumentSettings settings = ReadDocumentSettings(out.data() + BlockStartOf(MarkerOffset(out)), Capacity);
     EXPECT_EQ(settings.LeftMargin, 0);
     EXPECT_EQ(settings.StoredLength, 1);
     EXPECT_EQ(settings.Colours.Title, 0x70);
