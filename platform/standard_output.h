@@ -2,6 +2,10 @@
 #pragma once
 #include <stdint.h>
 
+// Standard output is a file or a pipe, which takes text, and not a terminal
+// (whether or not it can show a screen).
+bool OutputTakesText();
+
 // One byte of document text for standard output: CR is a line end, TAB
 // stays TAB, every other byte is its PC character; all in the system's own
 // text form. Gathered, and written in blocks.

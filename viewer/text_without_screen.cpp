@@ -10,7 +10,9 @@ constexpr char ScreenNeededText[] = "This document needs a full-screen terminal"
 int ShowWithoutScreen(ViewerState& state, const DocumentSource& document) {
     if (!ChooseColours(state, document.Settings.Colours)) return 1;
     ReadDocument(state, document);
-    if (!state.FileAllowed) {
+    // A terminal that cannot place its cursor would get the whole text at
+    // once, with no paging: it is refused like a document for the screen only.
+    if (!state.FileAllowed || !OutputTakesText()) {
         WriteErrorLine(ScreenNeededText);
         return 1;
     }

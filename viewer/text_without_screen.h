@@ -7,7 +7,8 @@
 
 // After the colour option's check (its message and exit code 1 as always),
 // a document that may be sent to a file (title line 'f') writes its text to
-// standard output as the page shows its characters, and the exit code is 0
-// (1 when the text could not be written whole). Any other document is
-// refused with one line on standard error and exit code 1.
+// a standard output that is a file or a pipe, as the page shows its
+// characters, and the exit code is 0 (1 when the text could not be written
+// whole). Any other document, and every document on a terminal that cannot
+// place its cursor, is refused with one line on standard error and exit code 1.
 int ShowWithoutScreen(ViewerState& state, const DocumentSource& document);

@@ -45,11 +45,6 @@ static bool StartsWith(const char* text, const char* prefix) {
     return *prefix == '\0';
 }
 
-static bool IsTerminal(int descriptor) {
-    termios modes;
-    return tcgetattr(descriptor, &modes) == 0;
-}
-
 // A terminal that cannot place its cursor would show escape sequences as text.
 static bool PlacesCursor(const char* term) { return term != nullptr && *term != '\0' && !StartsWith(term, "dumb"); }
 

@@ -8,6 +8,7 @@
 #include "format/document_text.h"
 #include "platform/linux/cp437.h"
 #include "platform/linux/output_buffer.h"
+#include "platform/linux/terminal_mode.h"
 
 // The longest form of a character is 3 bytes.
 constexpr uint32_t LongestCharacter = 3;
@@ -15,6 +16,8 @@ constexpr uint32_t LongestCharacter = 3;
 static uint8_t Gathered[4096];
 static uint32_t GatheredLength = 0;
 static bool WriteFailed = false;
+
+bool OutputTakesText() { return !IsTerminal(STDOUT_FILENO); }
 
 static void WriteGathered() {
     if (!WriteFully(STDOUT_FILENO, Gathered, GatheredLength)) WriteFailed = true;

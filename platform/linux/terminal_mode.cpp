@@ -18,6 +18,11 @@ static void SetRawModes() {
     tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
 }
 
+bool IsTerminal(int descriptor) {
+    termios modes;
+    return tcgetattr(descriptor, &modes) == 0;
+}
+
 bool TakeTerminal() {
     if (tcgetattr(STDIN_FILENO, &SavedModes) != 0) return false;
     ModesSaved = true;

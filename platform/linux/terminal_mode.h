@@ -3,6 +3,9 @@
 // taken again afterwards.
 #pragma once
 
+// The descriptor leads to a terminal.
+bool IsTerminal(int descriptor);
+
 // Saves the modes of the terminal on standard input and switches it to raw
 // keys: no echo, no line editing, no CR/LF translation, no flow control;
 // Ctrl-C and Ctrl-Z still send their signals. False when standard input is

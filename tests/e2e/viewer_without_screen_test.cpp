@@ -97,20 +97,18 @@ TEST_F(ViewerWithoutScreen, FailedWriteEndsWithCodeOne) {
     EXPECT_EQ(run.ExitCode, 1);
 }
 
-// A terminal that cannot place its cursor gets plain text or the refusal,
-// never an escape sequence.
-TEST_F(ViewerWithoutScreen, DumbTerminalGetsNoEscapeSequences) {
-    struct Case { const char* term; const char* text; int exitCode; };
-    const Case cases[] = {{"dumb", "fManual\rline one\rline two\r", 0}, {"dumb", "#Manual\rline one\r", 1},
-                          {"", "fManual\rline one\rline two\r", 0}};
+// A terminal that cannot place its cursor gets the refusal, never a screen
+// of escape sequences, nor a whole text at once.
+TEST_F(ViewerWithoutScreen, DumbTerminalIsRefused) {
+    struct Case { const char* term; const char* text; };
+    const Case cases[] = {{"dumb", "fManual\rline one\r"}, {"dumb", "#Manual\rline one\r"}, {"", "fManual\rline one\r"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.term) + " " + c.text);
         PtyScreen screen;
         screen.SetEnvironment("TERM", c.term);
         ASSERT_TRUE(screen.Start({MakeViewer(c.text)}));
-        EXPECT_EQ(screen.WaitForExit(), c.exitCode);
-        EXPECT_EQ(screen.Output().find('\x1b'), std::string::npos) << testing::PrintToString(screen.Output());
-        EXPECT_TRUE(screen.WaitForText(c.exitCode == 0 ? "line two" : "This document needs a full-screen terminal"));
+        EXPECT_EQ(screen.WaitForExit(), 1);
+        EXPECT_EQ(screen.Output(), "This document needs a full-screen terminal\r\n");
         EXPECT_FALSE(screen.OnAlternateScreen());
     }
 }
