@@ -4,6 +4,7 @@
 #include "converter/stop_converter.h"
 #include "converter/working_memory.h"
 #include "platform/console.h"
+#include "platform/transcode.h"
 
 // One open serves the size check and the reading, so the size checked is
 // the size of the file read. It comes from the file as stored: a UTF-8 text
@@ -27,16 +28,29 @@ static TextFile* OpenSource(ConverterState& state) {
     FatalError(state, message, name);
 }
 
+// A first pass over the lines decides, for the whole file, whether it is UTF-8.
+static SourceEncoding CheckSourceEncoding(ConverterState& state, TextFile* text) {
+    SourceEncoding encoding;
+    RawLine raw;
+    while (!TextFileAtEnd(text)) {
+        if (!ReadTextLine(text, raw)) StopReading(state, text, "Error reading from ", state.SourcePath);
+        NoteSourceLine(encoding, raw);
+    }
+    if (!RestartTextFile(text)) StopReading(state, text, "Error reading from ", state.SourcePath);
+    return encoding;
+}
+
 void ReadSourceLines(ConverterState& state) {
     TextFile* text = OpenSource(state);
     WriteNamed("Reading ", state.SourcePath, " . . .");
     ConsoleWriteLine();
+    SourceEncoding encoding = CheckSourceEncoding(state, text);
 
     SourceLines& lines = state.Lines;
     lines.Count = 0;
     while (!TextFileAtEnd(text)) {
-        ShortString line;
-        if (!ReadTextLine(text, line)) StopReading(state, text, "Error reading from ", state.SourcePath);
+        RawLine raw;
+        if (!ReadTextLine(text, raw)) StopReading(state, text, "Error reading from ", state.SourcePath);
         // The file is refused before the line table would overflow.
         if (lines.Count == MaxLines) {
             CloseTextFile(text);
@@ -45,6 +59,8 @@ void ReadSourceLines(ConverterState& state) {
             ConsoleWriteNumber(MaxLines);
             EndWithError(state);
         }
+        ShortString line;
+        TranscodeLine(encoding, raw, line);
         uint8_t* copy = StoreLineCopy(line);
         if (copy == nullptr) StopReading(state, text, "Out of memory");
         lines.Line[lines.Count++] = copy;

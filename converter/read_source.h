@@ -3,6 +3,7 @@
 
 #include "converter/converter_state.h"
 
-// Reads the file at state.SourcePath into state.Lines, one copy per line,
-// exactly as read. Every failure ends the run with its message.
+// Reads the file at state.SourcePath into state.Lines, one copy per line as
+// read, in the PC character set (a UTF-8 file is transcoded). Every failure
+// ends the run with its message.
 void ReadSourceLines(ConverterState& state);

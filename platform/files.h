@@ -65,14 +65,23 @@ bool JoinPath(const ShortString& directory, const ShortString& name, ShortString
 bool FullPath(const ShortString& name, ShortString& fullPath);
 
 // The text-file line reader: lines end at CR, at CR LF or at a lone LF; a
-// Ctrl-Z byte ends the text; a line keeps its first 255 bytes. A source that
-// is valid UTF-8 and holds a multi-byte sequence is transcoded to code page
-// 437 as it is read ('?' for what CP437 lacks); any other is taken byte for byte.
-// Only a regular file opens (not a directory, a device, a FIFO or a socket),
-// and no read goes past the size it had when it was opened.
+// Ctrl-Z byte ends the text. Lines come as they are stored, before any
+// transcoding (platform/transcode.h): a raw line keeps its first 1020 bytes,
+// room for 255 characters of up to four bytes each, and the rest of it up to
+// the line end is skipped. Only a regular file opens (not a directory, a
+// device, a FIFO or a socket), and no read goes past the size it had when it
+// was opened.
+constexpr uint16_t MaxRawLineLength = 1020;
+
+struct RawLine {
+    uint16_t Length = 0;
+    uint8_t Data[MaxRawLineLength];
+};
+
 struct TextFile;
 TextFile* OpenTextFile(const ShortString& name);
 int64_t TextFileSize(TextFile* file);  // bytes as stored, when it was opened
 bool TextFileAtEnd(TextFile* file);
-bool ReadTextLine(TextFile* file, ShortString& line);  // false when the read fails
+bool ReadTextLine(TextFile* file, RawLine& line);  // false when the read fails
+bool RestartTextFile(TextFile* file);              // back to the first line; false when that fails
 void CloseTextFile(TextFile* file);

@@ -53,20 +53,4 @@ static uint8_t EncodeUtf8(uint32_t codePoint, uint8_t* out) {
     return 3;
 }
 
-uint32_t Cp437Glyph(uint8_t byte) { return Glyphs[byte]; }
-
 uint8_t Cp437Utf8(uint8_t byte, uint8_t* out) { return EncodeUtf8(Glyphs[byte], out); }
-
-bool Cp437FromCodePoint(uint32_t codePoint, uint8_t& byte) {
-    if (codePoint < 0x80) {
-        byte = static_cast<uint8_t>(codePoint);
-        return true;
-    }
-    for (unsigned candidate = 0; candidate < 256; ++candidate) {
-        if (Glyphs[candidate] == codePoint) {
-            byte = static_cast<uint8_t>(candidate);
-            return true;
-        }
-    }
-    return false;
-}

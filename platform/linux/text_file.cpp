@@ -1,20 +1,17 @@
-// The text-file line reader: a 4096-byte buffer, DOS line rules, and UTF-8
-// sources transcoded to code page 437.
+// The text-file line reader: a 4096-byte buffer and DOS line rules; lines
+// come as they are stored.
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/linux/cp437.h"
 #include "platform/files.h"
 #include "platform/linux/path_text.h"
-#include "platform/linux/utf8.h"
 
 constexpr uint32_t TextBufferBytes = 4096;
 constexpr uint8_t CtrlZ = 0x1A, CarriageReturn = 13, LineFeed = 10;
-constexpr int EndOfText = -1, NoCharacter = -2;
-constexpr uint8_t Replacement = '?';
+constexpr int EndOfText = -1;
 
 struct TextFile {
     int Descriptor = -1;
@@ -22,10 +19,8 @@ struct TextFile {
     uint32_t Filled = 0, Next = 0;
     int64_t Size = 0;        // bytes as stored when the file was opened
     int64_t Unread = 0;      // bytes of those not read yet: no read goes past Size
-    bool Utf8 = false;       // transcode UTF-8 sequences to CP437
     bool Failed = false;     // a read failed
     bool Exhausted = false;  // no more bytes: the end of the file, a failure or a Ctrl-Z
-    int Lookahead = NoCharacter;
 };
 
 static bool FillBuffer(TextFile* file) {
@@ -45,53 +40,21 @@ static bool FillBuffer(TextFile* file) {
     return true;
 }
 
-static int PeekRawByte(TextFile* file) {
+// The next byte, left unread; EndOfText after the last one and from a Ctrl-Z on.
+static int PeekByte(TextFile* file) {
     if (file->Next == file->Filled && !FillBuffer(file)) return EndOfText;
+    if (file->Buffer[file->Next] == CtrlZ) {
+        file->Exhausted = true;
+        file->Next = file->Filled;
+        return EndOfText;
+    }
     return file->Buffer[file->Next];
 }
 
-static int NextRawByte(TextFile* file) {
-    int byte = PeekRawByte(file);
+static int NextByte(TextFile* file) {
+    int byte = PeekByte(file);
     if (byte != EndOfText) ++file->Next;
     return byte;
-}
-
-// The code point of a UTF-8 sequence whose lead byte has been read, or -1
-// when the bytes are no valid sequence. A byte that cannot continue the
-// sequence is left unread.
-static int32_t ReadCodePoint(TextFile* file, uint8_t lead) {
-    uint8_t bytes[4] = {lead};
-    uint8_t length = Utf8SequenceLength(lead), gathered = 1;
-    for (; gathered < length; ++gathered) {
-        int byte = PeekRawByte(file);
-        if (byte == EndOfText || !IsUtf8Continuation(static_cast<uint8_t>(byte))) return -1;
-        bytes[gathered] = static_cast<uint8_t>(byte);
-        ++file->Next;
-    }
-    return DecodeUtf8(bytes, length);
-}
-
-// Whether the text up to its Ctrl-Z is valid UTF-8 holding a multi-byte
-// sequence; bomLength is 3 when it starts with a byte order mark.
-static bool HoldsUtf8(TextFile* file, uint32_t& bomLength) {
-    bool multiByte = false;
-    bomLength = 0;
-    for (bool first = true;; first = false) {
-        int byte = NextRawByte(file);
-        if (byte == EndOfText || byte == CtrlZ) break;
-        if (byte < 0x80) continue;
-        int32_t point = ReadCodePoint(file, static_cast<uint8_t>(byte));
-        if (point < 0) return false;
-        if (first && point == 0xFEFF) bomLength = 3;
-        multiByte = true;
-    }
-    return multiByte && !file->Failed;
-}
-
-static void Rewind(TextFile* file, uint32_t position) {
-    file->Filled = file->Next = 0;
-    file->Unread = file->Size - position;
-    file->Exhausted = file->Failed = lseek(file->Descriptor, position, SEEK_SET) != static_cast<off_t>(position);
 }
 
 // A device or a FIFO may never end, or block the open itself: only a regular
@@ -124,56 +87,32 @@ TextFile* OpenTextFile(const ShortString& name) {
     *file = TextFile();
     file->Descriptor = descriptor;
     file->Size = file->Unread = size;
-    uint32_t bomLength = 0;
-    file->Utf8 = HoldsUtf8(file, bomLength);
-    // A byte order mark is no character of the text.
-    Rewind(file, file->Utf8 ? bomLength : 0);
     return file;
-}
-
-// The next character of the text, transcoded; EndOfText after the last one
-// and from a Ctrl-Z on.
-static int NextCharacter(TextFile* file) {
-    if (file->Lookahead != NoCharacter) {
-        int character = file->Lookahead;
-        file->Lookahead = NoCharacter;
-        return character;
-    }
-    int byte = NextRawByte(file);
-    if (byte == EndOfText) return EndOfText;
-    if (byte == CtrlZ) {
-        file->Exhausted = true;
-        file->Next = file->Filled;
-        return EndOfText;
-    }
-    if (!file->Utf8 || byte < 0x80) return byte;
-    int32_t point = ReadCodePoint(file, static_cast<uint8_t>(byte));
-    uint8_t character = Replacement;
-    if (point >= 0 && !Cp437FromCodePoint(static_cast<uint32_t>(point), character)) character = Replacement;
-    return character;
-}
-
-static int PeekCharacter(TextFile* file) {
-    if (file->Lookahead == NoCharacter) file->Lookahead = NextCharacter(file);
-    return file->Lookahead;
 }
 
 int64_t TextFileSize(TextFile* file) { return file->Size; }
 
-// A failed read is not the end: the next ReadTextLine reports it.
-bool TextFileAtEnd(TextFile* file) { return PeekCharacter(file) == EndOfText && !file->Failed; }
+bool RestartTextFile(TextFile* file) {
+    file->Filled = file->Next = 0;
+    file->Unread = file->Size;
+    file->Exhausted = file->Failed = lseek(file->Descriptor, 0, SEEK_SET) != 0;
+    return !file->Failed;
+}
 
-bool ReadTextLine(TextFile* file, ShortString& line) {
-    line = ShortString();
+// A failed read is not the end: the next ReadTextLine reports it.
+bool TextFileAtEnd(TextFile* file) { return PeekByte(file) == EndOfText && !file->Failed; }
+
+bool ReadTextLine(TextFile* file, RawLine& line) {
+    line.Length = 0;
     for (;;) {
-        int character = NextCharacter(file);
-        if (character == EndOfText || character == LineFeed) break;
-        if (character == CarriageReturn) {
-            if (PeekCharacter(file) == LineFeed) NextCharacter(file);
+        int byte = NextByte(file);
+        if (byte == EndOfText || byte == LineFeed) break;
+        if (byte == CarriageReturn) {
+            if (PeekByte(file) == LineFeed) ++file->Next;
             break;
         }
-        // Past 255 bytes the rest of the line is skipped.
-        AppendByte(line, static_cast<uint8_t>(character));
+        // Past the room of a raw line the rest of the line is skipped.
+        if (line.Length < MaxRawLineLength) line.Data[line.Length++] = static_cast<uint8_t>(byte);
     }
     return !file->Failed;
 }

@@ -174,6 +174,16 @@ TEST(ConverterRun, TargetNumberIsWrittenWholeOrRefused) {
     }
 }
 
+// A sun in a UTF-8 text is a character, not a menu entry whose target is missing.
+TEST(ConverterRun, Utf8SymbolsConvert) {
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("sunny.txt"), "\u263c Sunny \u2013 \u201cwarm\u201d\n");
+    RunResult run = RunCvmake(directory.Path(), {"sunny.txt"}, DefaultAnswers);
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_TRUE(HasLine(run.Output, "Done!")) << run.Output;
+    EXPECT_NE(ReadFileText(directory.Path("SUNNY.EXE")).find("? Sunny - \"warm\"\r"), std::string::npos);
+}
+
 TEST(ConverterRun, TargetNotFoundNamesTheLine) {
     ScratchDirectory directory;
     WriteFileText(directory.Path("menu.txt"), "first\r\nsee \x0f Nowhere.\r\n");

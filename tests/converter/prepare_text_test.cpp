@@ -85,6 +85,36 @@ TEST_F(PrepareTextTest, LinesAndBytes) {
     for (const Case& c : cases) EXPECT_EQ(Prepare(c.source), c.text) << c.source;
 }
 
+// Whether a file is UTF-8 is decided once, for the whole file.
+TEST_F(PrepareTextTest, Utf8SourcesBecomeCodePage437) {
+    struct Case { std::string source, text; };
+    std::string many;
+    for (int i = 0; i < 300; ++i) many += "\u00e9";
+    const Case cases[] = {
+        // é ü, the box drawing ─ │ ┌, and € in its plain-text form.
+        {"caf\u00e9 \u00fc\r\n\u2500\u2502\u250c \u20ac\n", "caf\x82 \x81\r\xc4\xb3\xda EUR\r"},
+        // A byte order mark is no character of the text.
+        {"\ufeff" "ab\n\u00e9", "ab\r\x82\r"},
+        // What follows a Ctrl-Z does not decide the form.
+        {"\u00e9\x1a\xff", "\x82\r"},
+        // The 255-byte cut counts the transcoded bytes.
+        {many + "\n", std::string(255, '\x82') + "\r"},
+        // An overlong form in any line makes the whole file one of bytes.
+        {"\u00e9\n\xc0\xaf", "\xc3\xa9\r\xc0\xaf\r"},
+        // A line cut for its length does not make the file one of bytes.
+        {std::string(1018, 'a') + "\u20ac\n\u00e9", std::string(255, 'a') + "\r\x82\r"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Prepare(c.source), c.text) << c.source;
+}
+
+// The PC's glyphs at the control positions are characters of a UTF-8 text,
+// never the bytes that steer the document: ♪ no line end, ♥ ♦ ♣ ♠ no style
+// codes, ○ no TAB, ☼ no menu marker.
+TEST_F(PrepareTextTest, Utf8SymbolsDoNotSteerTheText) {
+    EXPECT_EQ(Prepare("a\u266ab \u2665c\u2666 \u2663d\u2660 \u25cbe \u00a7f \u263c1\nnext\n"),
+              "a?b ?c? ?d? ?e ?f ?1\rnext\r");
+}
+
 TEST_F(PrepareTextTest, ReadingAndProgressLines) {
     Prepare(Numbered(40, {}));
     std::string text = Capture.Text();

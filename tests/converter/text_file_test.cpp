@@ -1,5 +1,5 @@
-// The text-file line reader: line ends, Ctrl-Z, the 255-byte cut and the
-// UTF-8 to code page 437 transcoding.
+// The text-file line reader: line ends, Ctrl-Z, the cut of a long raw line,
+// the kinds of file it opens and how far it reads.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -9,23 +9,29 @@
 #include "converter_fixture.h"
 #include "platform/files.h"
 
-static std::vector<std::string> ReadLines(const std::string& bytes) {
+using Lines = std::vector<std::string>;
+
+// The lines from where the file stands to its end.
+static Lines ReadRemainingLines(TextFile* file) {
+    Lines lines;
+    while (!TextFileAtEnd(file)) {
+        RawLine line;
+        if (!ReadTextLine(file, line)) return {"<read failed>"};
+        lines.emplace_back(reinterpret_cast<const char*>(line.Data), line.Length);
+    }
+    return lines;
+}
+
+static Lines ReadLines(const std::string& bytes) {
     ScratchDirectory directory;
     std::string path = directory.Path("text");
     WriteFileText(path, bytes);
     TextFile* file = OpenTextFile(Short(path));
-    std::vector<std::string> lines;
     if (file == nullptr) return {"<cannot open>"};
-    while (!TextFileAtEnd(file)) {
-        ShortString line;
-        if (!ReadTextLine(file, line)) return {"<read failed>"};
-        lines.push_back(Text(line));
-    }
+    Lines lines = ReadRemainingLines(file);
     CloseTextFile(file);
     return lines;
 }
-
-using Lines = std::vector<std::string>;
 
 TEST(TextFile, LineEnds) {
     struct Case { std::string bytes; Lines lines; };
@@ -35,30 +41,28 @@ TEST(TextFile, LineEnds) {
         {"", {}},                    {"\r\n", {""}},           {"\n\n", {"", ""}},
         // Ctrl-Z ends the text; nothing after it is read.
         {"a\r\nb\x1a\r\nc", {"a", "b"}}, {"\x1a" "abc", {}}, {"a\x1a", {"a"}},
-        {std::string(300, 'x') + "\r\ny", {std::string(255, 'x'), "y"}},
-        // Bytes that are no valid UTF-8 are taken as they stand, NUL included.
+        // A raw line keeps room for 255 characters of four bytes.
+        {std::string(1100, 'x') + "\r\ny", {std::string(1020, 'x'), "y"}},
+        // Bytes come as they are stored, whatever they are: NUL, UTF-8 or neither.
         {std::string("a\0b\r\n\xff\xfe", 7), {std::string("a\0b", 3), "\xff\xfe"}},
         {"\x82t\xe9\r\n\xc4\xb3", {"\x82t\xe9", "\xc4\xb3"}},
+        {"\xef\xbb\xbf" "caf\xc3\xa9\n\xe2\x99\xaa", {"\xef\xbb\xbf" "caf\xc3\xa9", "\xe2\x99\xaa"}},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadLines(c.bytes), c.lines) << c.bytes;
 }
 
-TEST(TextFile, Utf8BecomesCodePage437) {
-    struct Case { std::string bytes; Lines lines; };
-    const Case cases[] = {
-        // é ü, then the box drawing ─ │ ┌, then € which code page 437 lacks.
-        {"caf\xc3\xa9 \xc3\xbc\r\n\xe2\x94\x80\xe2\x94\x82\xe2\x94\x8c \xe2\x82\xac\n",
-         {"caf\x82 \x81", "\xc4\xb3\xda ?"}},
-        // A byte order mark is no character of the text.
-        {"\xef\xbb\xbf" "ab\n\xc3\xa9", {"ab", "\x82"}},
-        // What follows a Ctrl-Z does not decide the form.
-        {"\xc3\xa9\x1a\xff", {"\x82"}},
-        // The 255-byte cut counts the transcoded bytes.
-        {[] { std::string s; for (int i = 0; i < 200; ++i) s += "\xc3\xa9"; return s; }(), {std::string(200, '\x82')}},
-        // An overlong form makes the whole file one of bytes.
-        {"\xc3\xa9\xc0\xaf", {"\xc3\xa9\xc0\xaf"}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ReadLines(c.bytes), c.lines) << c.bytes;
+// The second pass of the converter reads the same lines again.
+TEST(TextFile, RestartReadsFromTheFirstLine) {
+    ScratchDirectory directory;
+    std::string path = directory.Path("text");
+    WriteFileText(path, "a\nb\x1a" "c");
+    TextFile* file = OpenTextFile(Short(path));
+    ASSERT_NE(file, nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(ReadRemainingLines(file), (Lines{"a", "b"})) << pass;
+        EXPECT_TRUE(RestartTextFile(file));
+    }
+    CloseTextFile(file);
 }
 
 // A FIFO, a socket and a device never open, without waiting on them: a FIFO
@@ -88,8 +92,6 @@ TEST(TextFile, ReadingStopsAtTheSizeWhenOpened) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(TextFileSize(file), 4);
     WriteFileText(path, "a\nb\nc\nd\n");
-    Lines lines;
-    for (ShortString line; !TextFileAtEnd(file) && ReadTextLine(file, line);) lines.push_back(Text(line));
+    EXPECT_EQ(ReadRemainingLines(file), (Lines{"a", "b"}));
     CloseTextFile(file);
-    EXPECT_EQ(lines, (Lines{"a", "b"}));
 }

@@ -1,18 +1,22 @@
-// The text-file line reader and its UTF-8 transcoding on arbitrary file
-// bytes, against line rules applied to the raw bytes: lines end at CR, CR LF
-// or a lone LF, a Ctrl-Z ends the text, a line keeps its first 255 bytes. A
-// file taken byte for byte gives exactly those lines. A transcoded file (valid
-// UTF-8 holding a multi-byte sequence) gives as many lines, and the control
-// bytes of each are the ones its raw line holds: no character of more than
-// one byte may become a byte that steers the document.
+// The text-file line reader and the transcoding of its lines on arbitrary
+// file bytes, against line rules applied to the bytes: lines end at CR, CR LF
+// or a lone LF, a Ctrl-Z ends the text, a raw line keeps its first 1020
+// bytes. The file is transcoded when those raw lines are valid UTF-8 holding
+// a multi-byte sequence (a sequence cut with a full raw line is no fault). A
+// file taken byte for byte gives each raw line's first 255 bytes; a
+// transcoded line holds at most 255 bytes, and its steering bytes (controls,
+// '<' and '>') are the ones its raw line holds: no character of more than one
+// byte may become a byte that steers the document.
 #include <stdint.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "format/short_string.h"
 #include "fuzz_check.h"
 #include "platform/files.h"
+#include "platform/transcode.h"
 #include "support/scratch_files.h"
 
 constexpr char CtrlZ = 0x1A;
@@ -30,7 +34,7 @@ static std::vector<std::string> RawLines(const std::string& text) {
             line.clear();
             pending = false;
         } else {
-            line += byte;
+            if (line.size() < MaxRawLineLength) line += byte;
             pending = true;
         }
     }
@@ -38,9 +42,11 @@ static std::vector<std::string> RawLines(const std::string& text) {
     return lines;
 }
 
-// Strict UTF-8: no overlong form, no surrogate, nothing past U+10FFFF.
-static bool IsUtf8WithMultiByte(const std::string& text) {
-    bool multiByte = false;
+// Strict UTF-8: no overlong form, no surrogate, nothing past U+10FFFF. A
+// sequence that runs past the end of a full raw line was cut with it.
+// invalid is set by a line that is no UTF-8, multiByte by one that holds a
+// multi-byte sequence.
+static void CheckUtf8(const std::string& text, bool& invalid, bool& multiByte) {
     for (size_t i = 0; i < text.size();) {
         uint8_t lead = static_cast<uint8_t>(text[i]);
         if (lead < 0x80) {
@@ -49,38 +55,51 @@ static bool IsUtf8WithMultiByte(const std::string& text) {
         }
         size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
+        if (length != 0 && i + length > text.size() && text.size() == MaxRawLineLength) return;
+        bool valid = length != 0 && i + length <= text.size();
         uint32_t point = lead & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) {
+        for (size_t k = 1; valid && k < length; ++k) {
             uint8_t next = static_cast<uint8_t>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
+            valid = (next & 0xC0) == 0x80;
             point = point << 6 | (next & 0x3F);
         }
         static const uint32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < Smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+        if (!valid || point < Smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            invalid = true;
+            return;
+        }
         multiByte = true;
         i += length;
     }
-    return multiByte;
 }
 
-static std::string ControlBytes(const std::string& line) {
-    std::string controls;
+static std::string SteeringBytes(const std::string& line) {
+    std::string steering;
     for (char byte : line)
-        if (static_cast<uint8_t>(byte) < 32 || byte == 127) controls += byte;
-    return controls;
+        if (static_cast<uint8_t>(byte) < 32 || byte == 127 || byte == '<' || byte == '>') steering += byte;
+    return steering;
 }
 
-static std::vector<std::string> ReadLines(const std::string& path, size_t inputSize) {
+// The lines read twice, as the converter does: the encoding is decided from
+// the first pass, and the second pass must read the same lines.
+static std::vector<RawLine> ReadRawLines(const std::string& path, size_t inputSize, SourceEncoding& encoding) {
     TextFile* file = OpenTextFile(MakeShortString(path.c_str()));
     FUZZ_CHECK(file != nullptr, "a regular file could not be opened");
-    std::vector<std::string> lines;
+    std::vector<RawLine> lines;
     while (!TextFileAtEnd(file)) {
         FUZZ_CHECK(lines.size() <= inputSize, "more lines than bytes");
-        ShortString line;
-        FUZZ_CHECK(ReadTextLine(file, line), "a read from a regular file failed");
-        lines.emplace_back(reinterpret_cast<const char*>(line.Data + 1), line.Length());
+        lines.emplace_back();
+        FUZZ_CHECK(ReadTextLine(file, lines.back()), "a read from a regular file failed");
+        NoteSourceLine(encoding, lines.back());
     }
+    FUZZ_CHECK(RestartTextFile(file), "the file could not be read again");
+    for (const RawLine& first : lines) {
+        RawLine again;
+        FUZZ_CHECK(!TextFileAtEnd(file) && ReadTextLine(file, again), "the second pass ended early");
+        FUZZ_CHECK(again.Length == first.Length && std::equal(again.Data, again.Data + again.Length, first.Data),
+                   "the second pass read another line");
+    }
+    FUZZ_CHECK(TextFileAtEnd(file), "the second pass read more lines");
     CloseTextFile(file);
     return lines;
 }
@@ -90,25 +109,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = directory.Path("source.txt");
     std::string bytes(reinterpret_cast<const char*>(data), size);
     FUZZ_CHECK(WriteFileText(path, bytes), "the scratch file could not be written");
-    std::vector<std::string> lines = ReadLines(path, size);
+    SourceEncoding encoding;
+    std::vector<RawLine> lines = ReadRawLines(path, size, encoding);
 
-    std::string text = bytes.substr(0, bytes.find(CtrlZ));
-    bool transcoded = IsUtf8WithMultiByte(text);
-    // A byte order mark is no character of a UTF-8 text.
-    if (transcoded && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    std::vector<std::string> raw = RawLines(text);
+    std::vector<std::string> raw = RawLines(bytes.substr(0, bytes.find(CtrlZ)));
     FUZZ_CHECK(lines.size() == raw.size(), "the line count differs from the raw line ends");
+    bool invalid = false, multiByte = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        FUZZ_CHECK(lines[i].size() <= LineLimit, "a line of more than 255 bytes");
+        FUZZ_CHECK(std::string(reinterpret_cast<const char*>(lines[i].Data), lines[i].Length) == raw[i],
+                   "a raw line differs from the file's bytes");
+        CheckUtf8(raw[i], invalid, multiByte);
+    }
+    bool transcoded = multiByte && !invalid;
+    FUZZ_CHECK(transcoded == (encoding.MultiByte && !encoding.Invalid), "the encoding was decided wrongly");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        ShortString transcodedLine;
+        TranscodeLine(encoding, lines[i], transcodedLine);
+        std::string line(reinterpret_cast<const char*>(transcodedLine.Data + 1), transcodedLine.Length());
         if (!transcoded) {
-            FUZZ_CHECK(lines[i] == raw[i].substr(0, LineLimit), "a line read byte for byte differs");
+            FUZZ_CHECK(line == raw[i].substr(0, LineLimit), "a line taken byte for byte differs");
             continue;
         }
-        std::string controls = ControlBytes(lines[i]), rawControls = ControlBytes(raw[i]);
-        if (lines[i].size() < LineLimit)
-            FUZZ_CHECK(controls == rawControls, "transcoding made or lost a control byte");
+        std::string steering = SteeringBytes(line), rawSteering = SteeringBytes(raw[i]);
+        if (line.size() < LineLimit)
+            FUZZ_CHECK(steering == rawSteering, "transcoding made or lost a steering byte");
         else
-            FUZZ_CHECK(rawControls.compare(0, controls.size(), controls) == 0, "transcoding made a control byte");
+            FUZZ_CHECK(rawSteering.compare(0, steering.size(), steering) == 0, "transcoding made a steering byte");
     }
     return 0;
 }
