@@ -1,12 +1,12 @@
 #include "toolkit/converter_line_editor.h"
 
 #include "platform/console.h"
+#include "platform/video_memory.h"
 #include "toolkit/cursor.h"
 #include "toolkit/display.h"
 #include "toolkit/line_edit_core.h"
 #include "toolkit/read_key.h"
 
-constexpr uint8_t LastColumn = 80;
 constexpr TextAttr ColourFieldAttr = MakeAttr(15, 1), MonoFieldAttr = MakeAttr(0, 7);
 
 void ConsoleWriteAt(uint8_t x, uint8_t y, const ShortString& text) {
@@ -77,7 +77,7 @@ ShortString EditLine(uint8_t x, uint8_t y, int16_t maxLen, const ShortString& in
 void PromptLine(uint8_t x, uint8_t y, int16_t width, const ShortString& prompt, ShortString& value,
                 uint8_t& lastKey, bool& insertMode) {
     ConsoleGotoXY(x, y);
-    if (x + prompt.Length() + width - 1 > LastColumn) {
+    if (x + prompt.Length() + width - 1 > ScreenColumns) {
         ConsoleWriteLine();
         x = 1;
         y = ConsoleWhereY();

@@ -1,19 +1,19 @@
 #include "toolkit/viewer_line_editor.h"
 
 #include "platform/console.h"
+#include "platform/video_memory.h"
 #include "toolkit/cursor.h"
 #include "toolkit/display.h"
 #include "toolkit/line_edit_core.h"
 #include "toolkit/read_key.h"
 
 constexpr TextAttr FieldAttr = MakeAttr(15, 1);
-constexpr uint8_t LastColumn = 80;
 
 // The whole field: the first maxLen characters of the text, then spaces up to
 // maxLen cells, never past the end of the row.
 static void PaintField(const LineEdit& edit, uint8_t fieldColumn, uint8_t row) {
     uint8_t width = edit.MaxLen;
-    if (width > LastColumn - fieldColumn + 1) width = LastColumn - fieldColumn + 1;
+    if (width > ScreenColumns - fieldColumn + 1) width = ScreenColumns - fieldColumn + 1;
     ShortString field = FillString(' ', width);
     for (uint8_t i = 1; i <= width && i <= edit.Buffer.Length(); ++i) field[i] = edit.Buffer[i];
     WriteAt(fieldColumn, row, FieldAttr, field);

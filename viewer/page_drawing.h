@@ -3,9 +3,11 @@
 #include <stdint.h>
 
 #include "format/short_string.h"
+#include "platform/video_memory.h"
 #include "viewer/viewer_state.h"
 
-constexpr uint8_t FirstTextRow = 2, LastTextRow = 24, StatusRow = 25, LastRow = 25, LastColumn = 80;
+constexpr uint8_t FirstTextRow = 2, LastTextRow = 24, StatusRow = ScreenRows, LastRow = ScreenRows;
+constexpr uint8_t LastColumn = ScreenColumns;
 constexpr TextAttr TimedMessageAttr = 0xF0;
 constexpr uint16_t TimedMessageMilliseconds = 2000;
 

@@ -3,7 +3,7 @@
 #include "toolkit/display.h"
 #include "viewer/page_drawing.h"
 
-constexpr uint8_t TitleWidth = 80;
+constexpr uint8_t TitleWidth = ScreenColumns;
 
 void DrawTitleBar(ViewerState& state) {
     // The title text lies between the first byte and the title line's CR;

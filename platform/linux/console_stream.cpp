@@ -55,7 +55,7 @@ bool RowIsEmpty() {
 }
 
 void EmitRowText() {
-    int last = Columns - 1;
+    int last = ScreenColumns - 1;
     while (last >= 0 && (Console.Cells[last].Length == 0 ||
                          (Console.Cells[last].Length == 1 && Console.Cells[last].Bytes[0] == ' ')))
         --last;
@@ -81,7 +81,7 @@ void SetConsoleOutput(int descriptor, bool terminal) {
 }
 
 void ConsoleRowCell(uint8_t column, uint8_t& character, TextAttr& attr) {
-    const RowCell& cell = Console.Cells[column >= 1 && column <= Columns ? column - 1 : 0];
+    const RowCell& cell = Console.Cells[column >= 1 && column <= ScreenColumns ? column - 1 : 0];
     character = cell.Length == 0 ? ' ' : cell.Bytes[0];
     attr = cell.Length == 0 ? StartupAttr : cell.Attr;
 }

@@ -16,7 +16,6 @@
 // with no escape sequences.
 
 constexpr TextAttr StartupAttr = 0x07;
-constexpr uint8_t Columns = 80, Rows = 25;
 
 struct RowCell {
     uint8_t Bytes[4];
@@ -31,7 +30,7 @@ struct StreamConsole {
     TextAttr Attr = StartupAttr;
     ConsoleWindow Window;
     uint8_t Column = 1, Row = 1;  // screen positions
-    RowCell Cells[Columns] = {};
+    RowCell Cells[ScreenColumns] = {};
     SentPen Pen;                  // the terminal's colours now
     uint8_t Sequence[4] = {};     // a UTF-8 sequence being gathered
     uint8_t SequenceLength = 0;

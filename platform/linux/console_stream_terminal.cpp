@@ -15,7 +15,7 @@
 static uint16_t TerminalRows() {
     winsize size;
     if (ioctl(Console.Descriptor, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) return size.ws_row;
-    return Rows;
+    return ScreenRows;
 }
 
 // In a terminal the visible rows move up into the scrollback, so the run's
