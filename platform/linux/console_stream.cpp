@@ -9,79 +9,79 @@
 
 constexpr uint32_t OutputCapacity = 8192, OutputReserve = 128;
 
-StreamConsole Console;
+StreamConsole Stream;
 static uint8_t OutputBytes[OutputCapacity];
-OutputBuffer Output = {OutputBytes, OutputCapacity, 0};
+OutputBuffer StreamOutput = {OutputBytes, OutputCapacity, 0};
 static volatile sig_atomic_t AtRowStart = 1;
 static volatile sig_atomic_t PenForgotten = 0;
 
-void Flush() {
-    if (Output.Length > 0) {
+void FlushStream() {
+    if (StreamOutput.Length > 0) {
         // A closed or failing output loses the text; the run goes on as before.
-        WriteFully(Console.Descriptor, Output.Bytes, Output.Length);
-        Output.Length = 0;
+        WriteFully(Stream.Descriptor, StreamOutput.Bytes, StreamOutput.Length);
+        StreamOutput.Length = 0;
     }
-    AtRowStart = Console.Column == Console.Window.Left;
+    AtRowStart = Stream.Column == Stream.Window.Left;
 }
 
 bool WrittenAtRowStart() { return AtRowStart != 0; }
 
 void ForgetPen() { PenForgotten = 1; }
 
-void MakeRoom() {
-    if (OutputRoom(Output) < OutputReserve) Flush();
+void MakeStreamRoom() {
+    if (OutputRoom(StreamOutput) < OutputReserve) FlushStream();
 }
 
-void SendSequence(uint32_t count, char final) {
+void SendStreamSequence(uint32_t count, char final) {
     uint32_t parameter = count;
-    AppendControlSequence(Output, &parameter, 1, final);
+    AppendControlSequence(StreamOutput, &parameter, 1, final);
 }
 
 // Every colour goes out explicitly, so the text looks the same in every theme.
-void SendAttr(TextAttr attr) {
+void SendStreamAttr(TextAttr attr) {
     if (PenForgotten != 0) {
         PenForgotten = 0;
-        Console.Pen.Known = false;
+        Stream.Pen.Known = false;
     }
-    SendPen(Output, Console.Pen, PenForAttr(attr, BlinkEnabled()), Console.TrueColour);
+    SendPen(StreamOutput, Stream.Pen, PenForAttr(attr, BlinkEnabled()), Stream.TrueColour);
 }
 
-void ClearRow() { memset(Console.Cells, 0, sizeof Console.Cells); }
+void ClearStreamRow() { memset(Stream.Cells, 0, sizeof Stream.Cells); }
 
-bool RowIsEmpty() {
-    for (const RowCell& cell : Console.Cells)
+bool StreamRowIsEmpty() {
+    for (const RowCell& cell : Stream.Cells)
         if (cell.Length != 0) return false;
     return true;
 }
 
-void EmitRowText() {
+void EmitStreamRowText() {
     int last = ScreenColumns - 1;
-    while (last >= 0 && (Console.Cells[last].Length == 0 ||
-                         (Console.Cells[last].Length == 1 && Console.Cells[last].Bytes[0] == ' ')))
+    while (last >= 0 && (Stream.Cells[last].Length == 0 ||
+                         (Stream.Cells[last].Length == 1 && Stream.Cells[last].Bytes[0] == ' ')))
         --last;
     for (int i = 0; i <= last; ++i) {
-        MakeRoom();
-        const RowCell& cell = Console.Cells[i];
-        if (cell.Length == 0) AppendOutputByte(Output, ' ');
-        else AppendOutputBytes(Output, cell.Bytes, cell.Length);
+        MakeStreamRoom();
+        const RowCell& cell = Stream.Cells[i];
+        if (cell.Length == 0) AppendOutputByte(StreamOutput, ' ');
+        else AppendOutputBytes(StreamOutput, cell.Bytes, cell.Length);
     }
-    AppendOutputByte(Output, '\n');
+    AppendOutputByte(StreamOutput, '\n');
 }
 
 void SetConsoleOutput(int descriptor, bool terminal) {
-    Flush();
-    Console.Descriptor = descriptor;
-    Console.Terminal = terminal;
-    Console.TrueColour = NamesTrueColour(getenv("COLORTERM"));
-    Console.Window = ConsoleWindow{};
-    Console.Column = Console.Row = 1;
-    Console.Pen.Known = false;
-    Console.SequenceLength = 0;
-    ClearRow();
+    FlushStream();
+    Stream.Descriptor = descriptor;
+    Stream.Terminal = terminal;
+    Stream.TrueColour = NamesTrueColour(getenv("COLORTERM"));
+    Stream.Window = ConsoleWindow{};
+    Stream.Column = Stream.Row = 1;
+    Stream.Pen.Known = false;
+    Stream.SequenceLength = 0;
+    ClearStreamRow();
 }
 
 void ConsoleRowCell(uint8_t column, uint8_t& character, TextAttr& attr) {
-    const RowCell& cell = Console.Cells[column >= 1 && column <= ScreenColumns ? column - 1 : 0];
+    const RowCell& cell = Stream.Cells[column >= 1 && column <= ScreenColumns ? column - 1 : 0];
     character = cell.Length == 0 ? ' ' : cell.Bytes[0];
     attr = cell.Length == 0 ? StartupAttr : cell.Attr;
 }

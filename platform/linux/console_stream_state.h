@@ -36,11 +36,11 @@ struct StreamConsole {
     uint8_t SequenceLength = 0;
 };
 
-extern StreamConsole Console;
-extern OutputBuffer Output;
+extern StreamConsole Stream;
+extern OutputBuffer StreamOutput;
 
 // Writes out what is gathered.
-void Flush();
+void FlushStream();
 // For the signal handlers, which leave the gathered text alone: whether the
 // terminal's cursor was at the window's left edge after the last write; and
 // a note that the terminal's colours are no longer the sent ones, so that
@@ -48,16 +48,16 @@ void Flush();
 bool WrittenAtRowStart();
 void ForgetPen();
 // Flushes first when less room is left than one step may append.
-void MakeRoom();
+void MakeStreamRoom();
 // CSI count final.
-void SendSequence(uint32_t count, char final);
+void SendStreamSequence(uint32_t count, char final);
 // The terminal's colours to attr, sending only what changes.
-void SendAttr(TextAttr attr);
+void SendStreamAttr(TextAttr attr);
 
-void ClearRow();
-bool RowIsEmpty();
+void ClearStreamRow();
+bool StreamRowIsEmpty();
 // Plain mode: the row as a screen shows it, without its trailing blanks.
-void EmitRowText();
+void EmitStreamRowText();
 
 // A UTF-8 sequence left unfinished shows as '?'.
-void AbandonSequence();
+void AbandonStreamSequence();

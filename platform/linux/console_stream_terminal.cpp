@@ -14,62 +14,62 @@
 
 static uint16_t TerminalRows() {
     winsize size;
-    if (ioctl(Console.Descriptor, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) return size.ws_row;
+    if (ioctl(Stream.Descriptor, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) return size.ws_row;
     return ScreenRows;
 }
 
 // In a terminal the visible rows move up into the scrollback, so the run's
 // earlier text stays there; the plain text has nothing to clear.
 void ConsoleClearScreen() {
-    AbandonSequence();
-    if (Console.Terminal) {
+    AbandonStreamSequence();
+    if (Stream.Terminal) {
         uint16_t rows = TerminalRows();
-        SendAttr(Console.Attr);
-        AppendOutputByte(Output, '\r');
-        SendSequence(rows, CursorDownFinal);
+        SendStreamAttr(Stream.Attr);
+        AppendOutputByte(StreamOutput, '\r');
+        SendStreamSequence(rows, CursorDownFinal);
         for (uint16_t i = 0; i < rows; ++i) {
-            MakeRoom();
-            AppendOutputByte(Output, '\n');
+            MakeStreamRoom();
+            AppendOutputByte(StreamOutput, '\n');
         }
-        SendSequence(rows, CursorUpFinal);
-        if (Console.Window.Left > 1) SendSequence(Console.Window.Left - 1u, CursorForwardFinal);
-        Flush();
-    } else if (!RowIsEmpty()) {
-        EmitRowText();
-        Flush();
+        SendStreamSequence(rows, CursorUpFinal);
+        if (Stream.Window.Left > 1) SendStreamSequence(Stream.Window.Left - 1u, CursorForwardFinal);
+        FlushStream();
+    } else if (!StreamRowIsEmpty()) {
+        EmitStreamRowText();
+        FlushStream();
     }
-    ClearRow();
-    Console.Column = Console.Window.Left;
-    Console.Row = Console.Window.Top;
+    ClearStreamRow();
+    Stream.Column = Stream.Window.Left;
+    Stream.Row = Stream.Window.Top;
 }
 
 void ConsoleInsertLine() {
-    MakeRoom();
-    AbandonSequence();
-    if (Console.Terminal) AppendOutput(Output, LineInsert);
-    else if (!RowIsEmpty()) EmitRowText();  // the row moves down and stays on screen
-    ClearRow();
+    MakeStreamRoom();
+    AbandonStreamSequence();
+    if (Stream.Terminal) AppendOutput(StreamOutput, LineInsert);
+    else if (!StreamRowIsEmpty()) EmitStreamRowText();  // the row moves down and stays on screen
+    ClearStreamRow();
 }
 
 void ConsoleDeleteLine() {
-    MakeRoom();
-    AbandonSequence();
-    if (Console.Terminal) AppendOutput(Output, LineDelete);
-    ClearRow();
+    MakeStreamRoom();
+    AbandonStreamSequence();
+    if (Stream.Terminal) AppendOutput(StreamOutput, LineDelete);
+    ClearStreamRow();
 }
 
 void ConsoleSetTextMode() {
-    Console.Window = ConsoleWindow{};
-    Console.Attr = StartupAttr;
+    Stream.Window = ConsoleWindow{};
+    Stream.Attr = StartupAttr;
     ConsoleClearScreen();
 }
 
 void ConsoleBell() {
-    MakeRoom();
-    if (Console.Terminal) AppendOutput(Output, BellSignal);
+    MakeStreamRoom();
+    if (Stream.Terminal) AppendOutput(StreamOutput, BellSignal);
 }
 
-void ConsoleSyncBeforeWait() { Flush(); }
+void ConsoleSyncBeforeWait() { FlushStream(); }
 
 // The terminal as it was: default colours, the cursor shown, and at exit a
 // fresh line for the shell. Joined at compile time, so that the signal
@@ -81,7 +81,7 @@ static constexpr auto HandBackOnNewLineText = JoinSequences(AttributesReset, "\r
 // For a child program (the caller has flushed) and for a stop (from the
 // signal handler: the text gathered meanwhile goes out after the continue).
 static void HandStreamBack() {
-    if (Console.Terminal) WriteSequences(Console.Descriptor, HandBackText);
+    if (Stream.Terminal) WriteSequences(Stream.Descriptor, HandBackText);
     ForgetPen();
 }
 
@@ -91,20 +91,20 @@ static void TakeStreamAgain() { ForgetPen(); }
 // leaves the gathered text unwritten.
 static void RestoreAtExit(int) {
     if (!EndingSignalArrived()) {
-        MakeRoom();
-        if (!Console.Terminal && !RowIsEmpty()) EmitRowText();
-        Flush();
+        MakeStreamRoom();
+        if (!Stream.Terminal && !StreamRowIsEmpty()) EmitStreamRowText();
+        FlushStream();
     }
-    if (Console.Terminal) {
-        if (WrittenAtRowStart()) WriteSequences(Console.Descriptor, HandBackText);
-        else WriteSequences(Console.Descriptor, HandBackOnNewLineText);
+    if (Stream.Terminal) {
+        if (WrittenAtRowStart()) WriteSequences(Stream.Descriptor, HandBackText);
+        else WriteSequences(Stream.Descriptor, HandBackOnNewLineText);
     }
     RestoreTerminalModes();
 }
 
 void StartConsole() {
     SetConsoleOutput(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
-    Console.Attr = StartupAttr;
+    Stream.Attr = StartupAttr;
     TakeTerminal();
     SetTerminalScreenHooks(HandStreamBack, TakeStreamAgain);
     StartSignalHandling();

@@ -11,51 +11,51 @@ constexpr uint8_t Unknown = '?';
 // The cursor leaves the row downwards: the plain text gets the row, and the
 // row below starts blank (below the cursor a streamed screen is blank).
 static void LeaveRow(bool sendLineFeed) {
-    if (Console.Terminal) {
-        if (sendLineFeed) AppendOutputByte(Output, '\n');
+    if (Stream.Terminal) {
+        if (sendLineFeed) AppendOutputByte(StreamOutput, '\n');
     } else {
-        EmitRowText();
+        EmitStreamRowText();
     }
-    ClearRow();
-    if (Console.Row < Console.Window.Bottom) ++Console.Row;
-    Flush();
+    ClearStreamRow();
+    if (Stream.Row < Stream.Window.Bottom) ++Stream.Row;
+    FlushStream();
 }
 
 static void MoveColumn(uint8_t column) {
-    if (Console.Terminal && column != Console.Column) {
-        MakeRoom();
-        if (column > Console.Column) SendSequence(column - Console.Column, CursorForwardFinal);
-        else SendSequence(Console.Column - column, CursorBackwardFinal);
+    if (Stream.Terminal && column != Stream.Column) {
+        MakeStreamRoom();
+        if (column > Stream.Column) SendStreamSequence(column - Stream.Column, CursorForwardFinal);
+        else SendStreamSequence(Stream.Column - column, CursorBackwardFinal);
     }
-    Console.Column = column;
+    Stream.Column = column;
 }
 
 static void PutCell(const uint8_t* bytes, uint8_t length) {
-    RowCell& cell = Console.Cells[Console.Column - 1];
+    RowCell& cell = Stream.Cells[Stream.Column - 1];
     memcpy(cell.Bytes, bytes, length);
     cell.Length = length;
-    cell.Attr = Console.Attr;
-    if (Console.Terminal) {
-        MakeRoom();
-        SendAttr(Console.Attr);
-        AppendOutputBytes(Output, bytes, length);
+    cell.Attr = Stream.Attr;
+    if (Stream.Terminal) {
+        MakeStreamRoom();
+        SendStreamAttr(Stream.Attr);
+        AppendOutputBytes(StreamOutput, bytes, length);
     }
-    if (Console.Column < Console.Window.Right) {
-        ++Console.Column;
+    if (Stream.Column < Stream.Window.Right) {
+        ++Stream.Column;
         return;
     }
     // Past the last column the text goes on at the start of the next row; the
     // explicit CR LF keeps the terminal there whatever its width and wrap state.
-    if (Console.Terminal) AppendOutput(Output, "\r");
-    Console.Column = Console.Window.Left;
+    if (Stream.Terminal) AppendOutput(StreamOutput, "\r");
+    Stream.Column = Stream.Window.Left;
     LeaveRow(true);
 }
 
 static void PutUnknown() { PutCell(&Unknown, 1); }
 
-void AbandonSequence() {
-    if (Console.SequenceLength == 0) return;
-    Console.SequenceLength = 0;
+void AbandonStreamSequence() {
+    if (Stream.SequenceLength == 0) return;
+    Stream.SequenceLength = 0;
     PutUnknown();
 }
 
@@ -63,44 +63,44 @@ void AbandonSequence() {
 // whole valid character is one cell; anything else, and a C1 control (which
 // some terminals obey), shows as '?'.
 static void PutHighByte(uint8_t byte) {
-    uint8_t* sequence = Console.Sequence;
-    if (!IsUtf8Continuation(byte) || Console.SequenceLength == 0) {
-        AbandonSequence();
+    uint8_t* sequence = Stream.Sequence;
+    if (!IsUtf8Continuation(byte) || Stream.SequenceLength == 0) {
+        AbandonStreamSequence();
         if (Utf8SequenceLength(byte) == 0) {
             PutUnknown();
             return;
         }
     }
-    sequence[Console.SequenceLength++] = byte;
+    sequence[Stream.SequenceLength++] = byte;
     uint8_t length = Utf8SequenceLength(sequence[0]);
-    if (Console.SequenceLength < length) return;
-    Console.SequenceLength = 0;
+    if (Stream.SequenceLength < length) return;
+    Stream.SequenceLength = 0;
     if (DecodeUtf8(sequence, length) >= 0xA0) PutCell(sequence, length);
     else PutUnknown();
 }
 
 void ConsoleWriteChar(uint8_t character) {
-    MakeRoom();
+    MakeStreamRoom();
     if (character >= 0x80) {
         PutHighByte(character);
         return;
     }
-    AbandonSequence();
+    AbandonStreamSequence();
     switch (character) {
     case 7: ConsoleBell(); return;
     case 8:
-        if (Console.Column > Console.Window.Left) {
-            if (Console.Terminal) AppendOutputByte(Output, '\b');
-            --Console.Column;
+        if (Stream.Column > Stream.Window.Left) {
+            if (Stream.Terminal) AppendOutputByte(StreamOutput, '\b');
+            --Stream.Column;
         }
         return;
     case 10: LeaveRow(true); return;
     case 13:
-        if (Console.Terminal) {
-            AppendOutputByte(Output, '\r');
-            Console.Column = 1;
+        if (Stream.Terminal) {
+            AppendOutputByte(StreamOutput, '\r');
+            Stream.Column = 1;
         }
-        MoveColumn(Console.Window.Left);
+        MoveColumn(Stream.Window.Left);
         return;
     default: break;
     }
@@ -111,41 +111,41 @@ void ConsoleWriteChar(uint8_t character) {
 
 void ConsoleWrite(const ShortString& text) {
     for (unsigned i = 1; i <= text.Length(); ++i) ConsoleWriteChar(text[i]);
-    AbandonSequence();
+    AbandonStreamSequence();
 }
 
 void ConsoleWrite(const char* text) { ConsoleWrite(MakeShortString(text)); }
 
-TextAttr ConsoleAttr() { return Console.Attr; }
-void ConsoleSetAttr(TextAttr attr) { Console.Attr = attr; }
+TextAttr ConsoleAttr() { return Stream.Attr; }
+void ConsoleSetAttr(TextAttr attr) { Stream.Attr = attr; }
 
 void ConsoleSetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
     if (!ConsoleWindow::Fits(left, top, right, bottom)) return;
-    Console.Window = {left, top, right, bottom};
+    Stream.Window = {left, top, right, bottom};
     ConsoleGotoXY(1, 1);
 }
 
 void ConsoleGotoXY(uint8_t column, uint8_t row) {
-    const ConsoleWindow& window = Console.Window;
+    const ConsoleWindow& window = Stream.Window;
     if (!window.Holds(column, row)) return;
     uint8_t screenRow = window.Top + row - 1;
-    if (screenRow != Console.Row) {
+    if (screenRow != Stream.Row) {
         // Another row: the rows between are not modelled, so the row left
         // behind is final and the new one starts blank.
-        AbandonSequence();
-        if (Console.Terminal) {
-            MakeRoom();
-            SendSequence(screenRow > Console.Row ? screenRow - Console.Row : Console.Row - screenRow,
-                         screenRow > Console.Row ? CursorDownFinal : CursorUpFinal);
-        } else if (!RowIsEmpty()) {
-            EmitRowText();
+        AbandonStreamSequence();
+        if (Stream.Terminal) {
+            MakeStreamRoom();
+            SendStreamSequence(screenRow > Stream.Row ? screenRow - Stream.Row : Stream.Row - screenRow,
+                         screenRow > Stream.Row ? CursorDownFinal : CursorUpFinal);
+        } else if (!StreamRowIsEmpty()) {
+            EmitStreamRowText();
         }
-        ClearRow();
-        Console.Row = screenRow;
+        ClearStreamRow();
+        Stream.Row = screenRow;
     }
     MoveColumn(window.Left + column - 1);
 }
 
-uint8_t ConsoleWhereX() { return Console.Column - Console.Window.Left + 1; }
-uint8_t ConsoleWhereY() { return Console.Row - Console.Window.Top + 1; }
+uint8_t ConsoleWhereX() { return Stream.Column - Stream.Window.Left + 1; }
+uint8_t ConsoleWhereY() { return Stream.Row - Stream.Window.Top + 1; }
 

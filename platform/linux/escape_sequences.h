@@ -26,10 +26,10 @@ constexpr char AttributesReset[] = "\x1b[0m";
 constexpr char ScreenErase[] = "\x1b[2J";
 // Margins back to the whole screen; the cursor goes to the top left.
 constexpr char ScrollRegionReset[] = "\x1b[r";
-// At the bottom margin Index scrolls the region up; at the top margin
-// Reverse Index scrolls it down.
-constexpr char LineIndex[] = "\x1b" "D";
-constexpr char LineReverseIndex[] = "\x1b" "M";
+// Index and Reverse Index: the cursor a row down or up; at the bottom margin
+// the first scrolls the region up, at the top margin the second scrolls it down.
+constexpr char CursorDownScrolling[] = "\x1b" "D";
+constexpr char CursorUpScrolling[] = "\x1b" "M";
 // At the cursor's row: a blank row in, the rows below moving down; the row
 // out, the rows below moving up.
 constexpr char LineInsert[] = "\x1b[L";

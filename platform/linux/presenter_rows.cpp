@@ -149,7 +149,7 @@ static void ScrollTerminalRows(const PendingScroll& scroll) {
     // The row scrolled in is blank in the current background, beyond the
     // screen's 80 columns too.
     SetSurroundPen();
-    AppendOutput(PresenterOutput, scroll.Up ? LineIndex : LineReverseIndex);
+    AppendOutput(PresenterOutput, scroll.Up ? CursorDownScrolling : CursorUpScrolling);
     AppendOutput(PresenterOutput, ScrollRegionReset);
     Presenter.CursorRow = Presenter.CursorColumn = 1;
     if (!Presenter.BackgroundErase) PaintSurroundRow(newRow, ScreenColumns + 1);
