@@ -15,7 +15,7 @@
 static bool NameCurrentFile(ConverterState& state) {
     const DirectorySearch& search = state.Search;
     if (search.Directory.Length() + search.Name.Length() > SourcePathLimit) {
-        StartMessageLine();
+        StartErrorLine();
         WriteNamed("Path too long: ", search.Directory);
         WriteNamed("", search.Name, NameLimitTail);
         EndFileError(state);

@@ -4,12 +4,12 @@
 #include "platform/console.h"
 
 void EndFileError(ConverterState& state) {
-    ConsoleWriteLine();
+    ConsoleEndErrorLine();
     ++state.FailedFiles;
 }
 
 void FileError(ConverterState& state, const char* head, const ShortString& name, const char* tail) {
-    StartMessageLine();
+    StartErrorLine();
     WriteNamed(head, name, tail);
     EndFileError(state);
 }

@@ -5,7 +5,7 @@
 #include "converter/converter_state.h"
 #include "format/short_string.h"
 
-// Ends the message line begun with StartMessageLine and counts the current
+// Ends the message line begun with StartErrorLine and counts the current
 // file as failed; the run goes on with the next file.
 void EndFileError(ConverterState& state);
 

@@ -2,8 +2,9 @@
 
 #include "platform/console.h"
 
-void StartMessageLine() {
+void StartErrorLine() {
     if (ConsoleWhereX() != 1) ConsoleWriteLine();
+    ConsoleBeginErrorLine();
 }
 
 void WriteName(const ShortString& name) {

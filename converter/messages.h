@@ -9,9 +9,10 @@
 // The tail of the messages that refuse a name longer than a ShortString.
 constexpr char NameLimitTail[] = ".  Max length: 255 bytes.";
 
-// Begins a message on a line of its own: a line end first unless the
-// cursor is at the start of a line.
-void StartMessageLine();
+// Begins a line that reports an error, on a line of its own: a line end
+// first unless the cursor is at the start of a line. EndWithError or
+// EndFileError ends it.
+void StartErrorLine();
 
 // The name whole, each byte 0-31 and 127 as '?'.
 void WriteName(const ShortString& name);

@@ -15,11 +15,11 @@ static TextFile* OpenSource(ConverterState& state) {
     if (text == nullptr) FatalError(state, "File ", state.SourcePath, " not found.");
     if (TextFileSize(text) <= static_cast<int64_t>(MaxSourceSize)) return text;
     CloseTextFile(text);
+    StartErrorLine();
     ConsoleWrite("Text file too large.  Max size before compression: ");
     ConsoleWriteNumber(MaxSourceSize);
     ConsoleWrite(" bytes.");
-    ConsoleWriteLine();
-    StopConverter(state, ExitFailure);
+    EndWithError(state);
 }
 
 [[noreturn]] static void StopReading(ConverterState& state, TextFile* text, const char* message,
@@ -54,7 +54,7 @@ void ReadSourceLines(ConverterState& state) {
         // The file is refused before the line table would overflow.
         if (lines.Count == MaxLines) {
             CloseTextFile(text);
-            StartMessageLine();
+            StartErrorLine();
             WriteNamed("Too many lines in ", state.SourcePath, ".  Max lines: ");
             ConsoleWriteNumber(MaxLines);
             EndWithError(state);

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "converter/find_pattern.h"
+#include "converter/messages.h"
 #include "converter/stop_converter.h"
 #include "converter/working_memory.h"
 #include "format/document_text.h"
@@ -80,10 +81,10 @@ uint16_t FindTargetLine(ConverterState& state, const ShortString& key) {
 
 [[noreturn]] static void StopAtLine(ConverterState& state, const char* message, uint16_t lineNumber) {
     ConsoleWriteLine();
+    StartErrorLine();
     ConsoleWrite(message);
     ConsoleWriteNumber(lineNumber);
-    ConsoleWriteLine();
-    StopConverter(state, ExitFailure);
+    EndWithError(state);
 }
 
 uint16_t ResolveTarget(ConverterState& state, const ShortString& work, uint8_t marker, uint16_t lineNumber) {

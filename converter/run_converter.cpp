@@ -40,10 +40,11 @@ void WriteBanner() {
 [[noreturn]] static void RejectColourOption(ConverterState& state) {
     ConsoleWriteLine();
     ConsoleSetForeground(15);
+    ConsoleBeginErrorLine();
     ConsoleWrite("* Invalid colour option number.  Must be range 0..");
     ConsoleWriteNumber(HighestColourOption);
     ConsoleWrite(" *");
-    ConsoleWriteLine();
+    ConsoleEndErrorLine();
     ConsoleWriteLine();
     ShowColourChart(state);
     StopConverter(state, ExitFailure);

@@ -13,12 +13,12 @@ void StopConverter(ConverterState& state, int exitCode) {
 }
 
 void EndWithError(ConverterState& state) {
-    ConsoleWriteLine();
+    ConsoleEndErrorLine();
     StopConverter(state, ExitFailure);
 }
 
 void FatalError(ConverterState& state, const char* head, const ShortString& name, const char* tail) {
-    StartMessageLine();
+    StartErrorLine();
     WriteNamed(head, name, tail);
     EndWithError(state);
 }

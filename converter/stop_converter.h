@@ -11,7 +11,7 @@ constexpr int ExitFailure = 1;  // any error, a bad colour option, a wrong argum
 // and ends the process with exitCode.
 [[noreturn]] void StopConverter(ConverterState& state, int exitCode);
 
-// Ends the message line begun with StartMessageLine and stops the run
+// Ends the message line begun with StartErrorLine and stops the run
 // with ExitFailure.
 [[noreturn]] void EndWithError(ConverterState& state);
 

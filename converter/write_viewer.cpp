@@ -110,7 +110,7 @@ static bool Compress(ConverterState& state) {
     bool fits = CompressionCommand(settings, state.OutputName, CommandLimit, command);
     uint8_t exitStatus = RunOrStop(state, fits, command, state.OutputName);
     if (exitStatus != 0) {
-        StartMessageLine();
+        StartErrorLine();
         WriteNamed("Compression program failed on ", state.OutputName, ", exit status ");
         ConsoleWriteNumber(exitStatus);
         EndFileError(state);

@@ -17,8 +17,9 @@ static volatile sig_atomic_t PenForgotten = 0;
 
 void FlushStream() {
     if (StreamOutput.Length > 0) {
+        int descriptor = Stream.InErrorLine && !Stream.Terminal ? Stream.ErrorDescriptor : Stream.Descriptor;
         // A closed or failing output loses the text; the run goes on as before.
-        WriteFully(Stream.Descriptor, StreamOutput.Bytes, StreamOutput.Length);
+        WriteFully(descriptor, StreamOutput.Bytes, StreamOutput.Length);
         StreamOutput.Length = 0;
     }
     AtRowStart = Stream.Column == Stream.Window.Left;
@@ -70,7 +71,8 @@ void EmitStreamRowText() {
 
 void SetConsoleOutput(int descriptor, bool terminal) {
     FlushStream();
-    Stream.Descriptor = descriptor;
+    Stream.Descriptor = Stream.ErrorDescriptor = descriptor;
+    Stream.InErrorLine = false;
     Stream.Terminal = terminal;
     Stream.TrueColour = NamesTrueColour(getenv("COLORTERM"));
     Stream.Window = ConsoleWindow{};
@@ -78,6 +80,11 @@ void SetConsoleOutput(int descriptor, bool terminal) {
     Stream.Pen.Known = false;
     Stream.SequenceLength = 0;
     ClearStreamRow();
+}
+
+void SetConsoleErrorOutput(int descriptor) {
+    FlushStream();
+    Stream.ErrorDescriptor = descriptor;
 }
 
 void ConsoleRowCell(uint8_t column, uint8_t& character, TextAttr& attr) {

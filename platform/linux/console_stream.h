@@ -7,8 +7,11 @@
 #include "format/text_attr.h"
 
 // Writes to descriptor from now on: with terminal, text with escape
-// sequences and colours; without, plain lines. The row model starts blank.
+// sequences and colours; without, plain lines. The row model starts blank,
+// and the error lines go to the same descriptor.
 void SetConsoleOutput(int descriptor, bool terminal);
+// Plain text only: the error lines go to descriptor from now on.
+void SetConsoleErrorOutput(int descriptor);
 
 // A cell of the current row (column from 1): its character (the first byte
 // of its UTF-8 form) and attribute. A cell never written is a space in 07h.

@@ -25,6 +25,8 @@ struct RowCell {
 
 struct StreamConsole {
     int Descriptor = STDOUT_FILENO;
+    int ErrorDescriptor = STDOUT_FILENO;  // for the error lines of plain text
+    bool InErrorLine = false;
     bool Terminal = false;
     bool TrueColour = false;
     TextAttr Attr = StartupAttr;

@@ -104,6 +104,7 @@ static void RestoreAtExit(int) {
 
 void StartConsole() {
     SetConsoleOutput(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
+    SetConsoleErrorOutput(STDERR_FILENO);
     Stream.Attr = StartupAttr;
     TakeTerminal();
     SetTerminalScreenHooks(HandStreamBack, TakeStreamAgain);

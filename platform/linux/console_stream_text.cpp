@@ -116,6 +116,19 @@ void ConsoleWrite(const ShortString& text) {
 
 void ConsoleWrite(const char* text) { ConsoleWrite(MakeShortString(text)); }
 
+// What was written before an error line goes out first; the rows of the
+// error line itself are written (as each is left) to the error descriptor.
+void ConsoleBeginErrorLine() {
+    FlushStream();
+    Stream.InErrorLine = true;
+}
+
+void ConsoleEndErrorLine() {
+    ConsoleWriteLine();
+    FlushStream();
+    Stream.InErrorLine = false;
+}
+
 TextAttr ConsoleAttr() { return Stream.Attr; }
 void ConsoleSetAttr(TextAttr attr) { Stream.Attr = attr; }
 

@@ -53,6 +53,30 @@ TEST(PlainConsole, CursorColumnFollowsTheText) {
     EXPECT_EQ(capture.Text(), "cXf\xc3\xa9\nnext\n");
 }
 
+// Plain text keeps the error lines apart, each of their rows whole, and
+// writes what came before them first; a terminal shows them among the rest.
+TEST(ConsoleErrorLines, KeptApartFromPlainTextOnly) {
+    for (bool terminal : {false, true}) {
+        ConsoleCapture capture(terminal, true);
+        ConsoleWrite("before");
+        ConsoleWriteLine();
+        ConsoleBeginErrorLine();
+        ConsoleWrite(Short(std::string(85, 'e')));
+        ConsoleEndErrorLine();
+        ConsoleWrite("after");
+        ConsoleWriteLine();
+        std::string text = capture.Text();
+        if (terminal) {
+            EXPECT_EQ(capture.ErrorText(), "");
+            size_t before = text.find("before"), errors = text.find("eeeee"), after = text.find("after");
+            EXPECT_TRUE(before < errors && errors < after && after != std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text, "before\nafter\n");
+            EXPECT_EQ(capture.ErrorText(), std::string(80, 'e') + "\neeeee\n");
+        }
+    }
+}
+
 static const std::regex AbsoluteMove("\x1b\\[[0-9;]*[Hf]");
 
 TEST(TerminalConsole, MovesWithinTheRowAreRelative) {

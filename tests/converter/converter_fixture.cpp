@@ -13,18 +13,43 @@
 #include "platform/linux/console_stream.h"
 #include "platform/linux/test_hooks.h"
 
+// A temporary file, already unlinked, for a descriptor that is read back.
+static int TemporaryFile() {
+    char pattern[] = "/tmp/converter_output.XXXXXX";
+    int descriptor = mkstemp(pattern);
+    unlink(pattern);
+    return descriptor;
+}
+
+static std::string ReadBack(int descriptor) {
+    std::string text;
+    char buffer[4096];
+    off_t offset = 0;
+    ssize_t got;
+    while ((got = pread(descriptor, buffer, sizeof buffer, offset)) > 0) {
+        text.append(buffer, static_cast<size_t>(got));
+        offset += got;
+    }
+    return text;
+}
+
 RunResult RunCvmake(const std::string& directory, const std::vector<std::string>& arguments,
-                    const std::string& input, const std::vector<std::pair<std::string, std::string>>& environment) {
+                    const std::string& input, const std::vector<std::pair<std::string, std::string>>& environment,
+                    Input inputKind) {
     RunResult result;
     // cvmake may end before it has read every key.
     signal(SIGPIPE, SIG_IGN);
     int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return result;
+    // Standard error goes to a file, so that neither pipe can fill while the other is read.
+    int errors = TemporaryFile();
+    if (errors < 0 || pipe(in) != 0 || pipe(out) != 0) return result;
     pid_t child = fork();
     if (child == 0) {
-        dup2(in[0], STDIN_FILENO);
+        if (inputKind == Input::Piped) dup2(in[0], STDIN_FILENO);
+        else close(STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
-        close(in[0]), close(in[1]), close(out[0]), close(out[1]);
+        dup2(errors, STDERR_FILENO);
+        close(in[0]), close(in[1]), close(out[0]), close(out[1]), close(errors);
         if (chdir(directory.c_str()) != 0) _exit(126);
         unsetenv("COLORTERM");
         unsetenv("CORVANE_DISPLAY");
@@ -50,6 +75,8 @@ RunResult RunCvmake(const std::string& directory, const std::vector<std::string>
     int status = 0;
     waitpid(child, &status, 0);
     result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.Errors = ReadBack(errors);
+    close(errors);
     return result;
 }
 
@@ -66,11 +93,11 @@ bool HasLine(const std::string& text, const std::string& wanted) {
     return false;
 }
 
-ConsoleCapture::ConsoleCapture(bool terminal) {
-    char pattern[] = "/tmp/converter_console.XXXXXX";
-    Descriptor = mkstemp(pattern);
-    unlink(pattern);
+ConsoleCapture::ConsoleCapture(bool terminal, bool separateErrors) {
+    Descriptor = TemporaryFile();
+    ErrorDescriptor = separateErrors ? TemporaryFile() : -1;
     SetConsoleOutput(Descriptor, terminal);
+    if (separateErrors) SetConsoleErrorOutput(ErrorDescriptor);
     ConsoleSetAttr(0x07);
     SkipConsoleDelays(true);
 }
@@ -78,19 +105,17 @@ ConsoleCapture::ConsoleCapture(bool terminal) {
 ConsoleCapture::~ConsoleCapture() {
     SetConsoleOutput(STDOUT_FILENO, false);
     close(Descriptor);
+    if (ErrorDescriptor >= 0) close(ErrorDescriptor);
 }
 
 std::string ConsoleCapture::Text() const {
     ConsoleSyncBeforeWait();
-    std::string text;
-    char buffer[4096];
-    off_t offset = 0;
-    ssize_t got;
-    while ((got = pread(Descriptor, buffer, sizeof buffer, offset)) > 0) {
-        text.append(buffer, static_cast<size_t>(got));
-        offset += got;
-    }
-    return text;
+    return ReadBack(Descriptor);
+}
+
+std::string ConsoleCapture::ErrorText() const {
+    ConsoleSyncBeforeWait();
+    return ErrorDescriptor >= 0 ? ReadBack(ErrorDescriptor) : "";
 }
 
 KeyScript::KeyScript(const std::string& bytes) {

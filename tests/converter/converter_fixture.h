@@ -12,27 +12,35 @@
 struct RunResult {
     int ExitCode = -1;
     std::string Output;  // standard output: plain text, since it is a pipe
+    std::string Errors;  // standard error
 };
+
+// What cvmake's standard input is: a pipe that holds the input and is then
+// closed, or no open descriptor at all, where any read fails.
+enum class Input { Piped, Closed };
 
 // Runs the built cvmake in directory, its standard input fed with input and
 // then closed. environment entries are set (or, with an empty value, removed).
 RunResult RunCvmake(const std::string& directory, const std::vector<std::string>& arguments,
                     const std::string& input = "",
-                    const std::vector<std::pair<std::string, std::string>>& environment = {});
+                    const std::vector<std::pair<std::string, std::string>>& environment = {},
+                    Input inputKind = Input::Piped);
 
 std::vector<std::string> SplitLines(const std::string& text);
 // Whether lines holds wanted as a whole line.
 bool HasLine(const std::string& text, const std::string& wanted);
 
-// Sends the console's output to a temporary file for the life of the capture.
+// Sends the console's output to a temporary file for the life of the
+// capture; with separateErrors its error lines go to a second one.
 class ConsoleCapture {
 public:
-    explicit ConsoleCapture(bool terminal = false);
+    explicit ConsoleCapture(bool terminal = false, bool separateErrors = false);
     ~ConsoleCapture();
-    std::string Text() const;  // everything written so far
+    std::string Text() const;       // everything written so far
+    std::string ErrorText() const;  // the error lines, when kept apart
 
 private:
-    int Descriptor;
+    int Descriptor, ErrorDescriptor;
 };
 
 // Keys for the program: bytes in a pipe, with the end of the input after them.

@@ -1,4 +1,5 @@
-// Whole converter runs: the built cvmake with piped keys and plain output.
+// Whole converter runs: the built cvmake with piped keys and plain output,
+// the lines that report an error on standard error.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -32,7 +33,7 @@ TEST(ConverterRun, ColourOptionRange) {
     for (const char* bad : {"19", "-1", "x", "", "1.5"}) {
         RunResult run = RunCvmake(directory.Path(), {"a.txt", bad}, DefaultAnswers);
         EXPECT_EQ(run.ExitCode, 1) << bad;
-        EXPECT_TRUE(HasLine(run.Output, "* Invalid colour option number.  Must be range 0..18 *")) << bad;
+        EXPECT_TRUE(HasLine(run.Errors, "* Invalid colour option number.  Must be range 0..18 *")) << bad;
         EXPECT_TRUE(HasLine(run.Output, " Colour option  0:  Title bar colours    Main screen colours   Highlight text"));
         EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos) << bad;
     }
@@ -40,7 +41,36 @@ TEST(ConverterRun, ColourOptionRange) {
     for (const char* good : {"0", "18", " 7", "+3", "$12", "$0a"}) {
         RunResult run = RunCvmake(directory.Path(), {"NOTHING", good});
         EXPECT_EQ(run.ExitCode, 1) << good;
-        EXPECT_TRUE(HasLine(run.Output, "No files matching NOTHING")) << good << run.Output;
+        EXPECT_TRUE(HasLine(run.Errors, "No files matching NOTHING")) << good << run.Output;
+    }
+}
+
+// With standard output a pipe, the lines that report an error, fatal or for
+// one file, are standard error's; the rest of the log stays on standard output.
+TEST(ConverterRun, ErrorLinesGoToStandardError) {
+    ScratchDirectory directory;
+    std::string bin = directory.MakeDirectory("bin");
+    WriteFileText(bin + "/squash", "#!/bin/sh\nexit 3\n");
+    chmod((bin + "/squash").c_str(), 0755);
+    WriteFileText(directory.Path("a.txt"), "text\r\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* keys;
+        const char* errors;  // all of standard error
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {{"NOTHING"}, "", "No files matching NOTHING\n", "       - CORVANE  V2.6    TEXT FILE TO .EXE CONVERTER  -  FAST! -"},
+        {{"a.txt", "19"}, "", "* Invalid colour option number.  Must be range 0..18 *\n", " Press any key to continue"},
+        {{"a.txt"}, "Ysquash\r\r\rN", "Compression program failed on A.EXE, exit status 3\n",
+         "Done, with errors in 1 file(s)."},
+    };
+    for (const Case& c : cases) {
+        RunResult run = RunCvmake(directory.Path(), c.arguments, c.keys, {{"PATH", bin + ":/usr/bin:/bin"}});
+        EXPECT_EQ(run.ExitCode, 1) << c.errors;
+        EXPECT_EQ(run.Errors, c.errors);
+        EXPECT_FALSE(HasLine(run.Output, SplitLines(c.errors)[0])) << run.Output;
+        EXPECT_TRUE(HasLine(run.Output, c.logLine)) << run.Output;
     }
 }
 
@@ -48,7 +78,7 @@ TEST(ConverterRun, PatternIsUpperCasedInItsMessage) {
     ScratchDirectory directory;
     RunResult run = RunCvmake(directory.Path(), {"docs/*.txt"});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Output, "No files matching DOCS/*.TXT")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Errors, "No files matching DOCS/*.TXT")) << run.Output;
     EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos);
 }
 
@@ -85,7 +115,7 @@ TEST(ConverterRun, PatternsPassOverDirectories) {
     directory.MakeDirectory("sub");
     RunResult run = RunCvmake(directory.Path(), {"SUB"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Output, "No files matching SUB")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Errors, "No files matching SUB")) << run.Output;
     EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos);
 }
 
@@ -106,7 +136,7 @@ TEST(ConverterRun, InputEndingBeforeAnAnswerIsAFailure) {
     for (const char* keys : {"", "\r", "\r\r"}) {
         RunResult run = RunCvmake(directory.Path(), {"a.txt"}, keys);
         EXPECT_EQ(run.ExitCode, 1) << keys;
-        EXPECT_TRUE(HasLine(run.Output, "Input ended before the answer was given.")) << run.Output;
+        EXPECT_TRUE(HasLine(run.Errors, "Input ended before the answer was given.")) << run.Output;
         EXPECT_EQ(run.Output.find("Reading"), std::string::npos);
     }
 }
@@ -116,14 +146,14 @@ TEST(ConverterRun, TextFileLimits) {
     WriteFileText(directory.Path("big.txt"), std::string(80001, 'x'));
     RunResult run = RunCvmake(directory.Path(), {"big.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Output, "Text file too large.  Max size before compression: 80000 bytes."));
+    EXPECT_TRUE(HasLine(run.Errors, "Text file too large.  Max size before compression: 80000 bytes."));
 
     std::string lines;
     for (int i = 0; i < 7001; ++i) lines += "x\n";
     WriteFileText(directory.Path("long.txt"), lines);
     run = RunCvmake(directory.Path(), {"long.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Output, "Too many lines in long.txt.  Max lines: 7000")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Errors, "Too many lines in long.txt.  Max lines: 7000")) << run.Output;
 
     // 247 lines of 254 bytes and one of 15: 63001 bytes of DocumentText with the CRs.
     std::string much;
@@ -131,7 +161,7 @@ TEST(ConverterRun, TextFileLimits) {
     WriteFileText(directory.Path("much.txt"), much + std::string(15, 'y') + "\n");
     run = RunCvmake(directory.Path(), {"much.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Output, "Too much text")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Errors, "Too much text")) << run.Output;
 }
 
 // A device or a FIFO ends the run with its message at once: neither is read.
@@ -143,7 +173,7 @@ TEST(ConverterRun, SourcesThatAreNoRegularFiles) {
     for (const Case& c : cases) {
         RunResult run = RunCvmake(directory.Path(), {c.pattern}, DefaultAnswers);
         EXPECT_EQ(run.ExitCode, 1) << c.pattern;
-        EXPECT_TRUE(HasLine(run.Output, c.message)) << run.Output;
+        EXPECT_TRUE(HasLine(run.Errors, c.message)) << run.Output;
     }
 }
 
@@ -168,7 +198,7 @@ TEST(ConverterRun, TargetNumberIsWrittenWholeOrRefused) {
             EXPECT_NE(viewer.find("x\x0f" "115 Introduction.\r"), std::string::npos);
         } else {
             EXPECT_EQ(run.ExitCode, 1) << lineLength;
-            EXPECT_TRUE(HasLine(run.Output, "Line too long for its target number, line 40")) << run.Output;
+            EXPECT_TRUE(HasLine(run.Errors, "Line too long for its target number, line 40")) << run.Output;
             EXPECT_EQ(viewer, "");
         }
     }
@@ -189,7 +219,7 @@ TEST(ConverterRun, TargetNotFoundNamesTheLine) {
     WriteFileText(directory.Path("menu.txt"), "first\r\nsee \x0f Nowhere.\r\n");
     RunResult run = RunCvmake(directory.Path(), {"menu.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Output, "Target text not found, line 2")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Errors, "Target text not found, line 2")) << run.Output;
 }
 
 // Control bytes of names show as '?' in the messages; the files keep their names.
@@ -203,7 +233,7 @@ TEST(ConverterRun, ControlBytesOfNamesShowAsQuestionMarks) {
     EXPECT_FALSE(ReadFileText(directory.Path("A\x07" "B\nC\x1b" "D.EXE")).empty());
 
     run = RunCvmake(directory.Path(), {"x\ny\x07z"});
-    EXPECT_TRUE(HasLine(run.Output, "No files matching X?Y?Z")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Errors, "No files matching X?Y?Z")) << run.Output;
 }
 
 // The output with its rows joined: a line longer than 80 columns fills several rows.
@@ -251,9 +281,9 @@ TEST_F(LongNames, PatternOver255BytesIsRefused) {
     WriteFileText(Directory.Path(source.substr(0, 255)), "The wrong file\n");
     RunResult run = RunCvmake(Directory.Path(), {source}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_NE(Joined(run.Output).find("Pattern too long: " + source.substr(0, 255) + " . . .  Max length: 255 bytes."),
+    EXPECT_NE(Joined(run.Errors).find("Pattern too long: " + source.substr(0, 255) + " . . .  Max length: 255 bytes."),
               std::string::npos)
-        << run.Output;
+        << run.Errors;
     EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos);
     EXPECT_EQ(run.Output.find("Reading"), std::string::npos);
 }
@@ -268,11 +298,11 @@ TEST_F(LongNames, FileWhosePathOrViewerNameWouldPass255BytesIsSkipped) {
     WriteFileText(Directory.Path(decoy), "The wrong file\n");
     RunResult run = RunCvmake(Directory.Path(), {directories + "*"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1) << run.Output;
-    std::string output = Joined(run.Output);
-    EXPECT_NE(output.find("Path too long: " + directories + tooLong + ".  Max length: 255 bytes."), std::string::npos)
-        << run.Output;
-    EXPECT_NE(output.find("Output name too long for " + noRoomForExe + ".  Max length: 255 bytes."), std::string::npos)
-        << run.Output;
+    std::string output = Joined(run.Output), errors = Joined(run.Errors);
+    EXPECT_NE(errors.find("Path too long: " + directories + tooLong + ".  Max length: 255 bytes."), std::string::npos)
+        << run.Errors;
+    EXPECT_NE(errors.find("Output name too long for " + noRoomForExe + ".  Max length: 255 bytes."), std::string::npos)
+        << run.Errors;
     // The other files are converted, the decoy (the long path's first 255
     // bytes) among them: once, from its own text.
     EXPECT_NE(output.find("Reading " + directories + "plain.txt . . ."), std::string::npos) << run.Output;
@@ -311,7 +341,7 @@ TEST(ConverterRun, FailingCompressionProgramIsReported) {
         // Compression with squash, no parameters, indent 0, test runs, a key after a test run.
         RunResult run = RunCvmake(directory.Path(), {"?.TXT"}, "Ysquash\r\r\rY ", {{"PATH", bin + ":/usr/bin:/bin"}});
         EXPECT_EQ(run.ExitCode, 1) << c.program << run.Output;
-        EXPECT_TRUE(HasLine(run.Output, c.failure)) << run.Output;
+        EXPECT_TRUE(HasLine(run.Errors, c.failure)) << run.Output;
         EXPECT_EQ(run.Output.find("Test running A.EXE"), std::string::npos) << run.Output;
         std::string viewer = ReadFileText(directory.Path("A.EXE"));
         EXPECT_EQ(viewer.substr(0, 4), "\x7f" "ELF");
