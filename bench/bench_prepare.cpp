@@ -68,7 +68,7 @@ static uint16_t PlainTargetSearch(const SourceLines& lines, const ShortString& k
     auto isStyle = [](uint8_t b) { return b == 5 || b == 6 || b == 16 || b == 17; };
     for (uint16_t m = 0; m < lines.Count; ++m) {
         ShortString line;
-        for (unsigned i = 0; i <= lines.Line[m][0]; ++i) line.Data[i] = lines.Line[m][i];
+        LoadLineCopy(lines.Line[m], line);
         int p = FindPattern(key, UpperCaseCopy(line));
         if (p == 0) continue;
         int a = p - 1, b = p + key.Length(), length = line.Length();

@@ -8,6 +8,7 @@
 #include "format/short_string.h"
 #include "format/text_attr.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 
 // The colour set as the converter keeps it: five colour numbers.
 struct ColourNumbers {
@@ -41,8 +42,8 @@ constexpr uint16_t LineBlockExtra = 22;    // a line copy takes its length + 22 
 
 // The lines of the file being converted, exactly as read.
 struct SourceLines {
-    uint8_t* Line[MaxLines] = {};       // ShortString images (length byte, then the bytes), each its own block
-    uint8_t* UpperLine[MaxLines] = {};  // upper-case copies of the lines holding '<' and '>', else null
+    MemoryRef Line[MaxLines] = {};       // ShortString images (length byte, then the bytes), each its own block
+    MemoryRef UpperLine[MaxLines] = {};  // upper-case copies of the lines holding '<' and '>', else no block
     uint16_t Count = 0;
     bool UpperCopiesMade = false;       // the copies are made at the first label of a file
 };
@@ -59,8 +60,8 @@ struct ConverterState {
     bool InsertMode = true;       // the line editor's mode, for the whole run
 
     // Per-file working memory, obtained at the start of a file and released at its end.
-    uint8_t* TemplateBuffer = nullptr;  // TemplateBufferSize bytes
-    uint8_t* TextBuffer = nullptr;      // TextBufferSize bytes; DocumentText byte p is TextBuffer[p - 1]
+    MemoryRef TemplateBuffer;           // TemplateBufferSize bytes
+    MemoryRef TextBuffer;               // TextBufferSize bytes; DocumentText byte p is at offset p - 1
     uint16_t TextLength = 0;            // n, the DocumentText length
     SourceLines Lines;
 };

@@ -11,13 +11,13 @@ constexpr uint32_t LeastBeforeText = TextBufferSize + SpareMemory;
 
 void ObtainWorkingMemory(ConverterState& state) {
     if (LargestFreeBlock() <= LeastBeforeTemplate) FatalError(state, "Not enough memory");
-    state.TemplateBuffer = static_cast<uint8_t*>(ObtainMemory(TemplateBufferSize));
-    if (state.TemplateBuffer == nullptr || LargestFreeBlock() < LeastBeforeText) {
+    state.TemplateBuffer = ObtainMemory(TemplateBufferSize);
+    if (!MemoryObtained(state.TemplateBuffer) || LargestFreeBlock() < LeastBeforeText) {
         ReleaseWorkingMemory(state);
         FatalError(state, "Not enough memory");
     }
-    state.TextBuffer = static_cast<uint8_t*>(ObtainMemory(TextBufferSize));
-    if (state.TextBuffer == nullptr) {
+    state.TextBuffer = ObtainMemory(TextBufferSize);
+    if (!MemoryObtained(state.TextBuffer)) {
         ReleaseWorkingMemory(state);
         FatalError(state, "Not enough memory");
     }

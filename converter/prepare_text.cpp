@@ -5,6 +5,7 @@
 #include "converter/resolve_targets.h"
 #include "converter/stop_converter.h"
 #include "converter/text_edits.h"
+#include "converter/working_memory.h"
 #include "format/document_text.h"
 #include "platform/console.h"
 #include "toolkit/display.h"
@@ -44,13 +45,13 @@ static void CopyLine(ConverterState& state, ShortString& work, uint16_t lineNumb
             }
         }
         uint8_t byte = work[at];
-        state.TextBuffer[state.TextLength++] = byte;
+        WriteMemoryByte(state.TextBuffer, state.TextLength++, byte);
         if (byte == MenuMarker && !(at < work.Length() && IsDigit(work[at + 1]))) {
             // The inserted digits are copied by the following turns.
             InsertBytes(work, at + 1, DecimalText(ResolveTarget(state, work, at, lineNumber)));
         }
     }
-    state.TextBuffer[state.TextLength++] = LineEnd;
+    WriteMemoryByte(state.TextBuffer, state.TextLength++, LineEnd);
 }
 
 static void TurnSpinner(uint8_t& spinner) {
@@ -76,8 +77,7 @@ void PrepareText(ConverterState& state) {
     for (uint16_t lineNumber = 1; lineNumber <= lines.Count; ++lineNumber) {
         if (lineNumber % SpinnerEvery == 0) TurnSpinner(spinner);
         ShortString work;
-        const uint8_t* stored = lines.Line[lineNumber - 1];
-        for (unsigned i = 0; i <= stored[0]; ++i) work.Data[i] = stored[i];
+        LoadLineCopy(lines.Line[lineNumber - 1], work);
         RemoveTrailingSpaces(work);
         FoldSpaces(work, eightSpaces);
         if (state.TextLength + work.Length() + 1u > MaxTextLength) StopForTooMuchText(state);

@@ -61,8 +61,8 @@ void ReadSourceLines(ConverterState& state) {
         }
         ShortString line;
         TranscodeLine(encoding, raw, line);
-        uint8_t* copy = StoreLineCopy(line);
-        if (copy == nullptr) StopReading(state, text, "Out of memory");
+        MemoryRef copy = StoreLineCopy(line);
+        if (!MemoryObtained(copy)) StopReading(state, text, "Out of memory");
         lines.Line[lines.Count++] = copy;
     }
     CloseTextFile(text);

@@ -34,8 +34,8 @@ ShortString LabelAfterMarker(const ShortString& work, uint8_t marker) {
     return label;
 }
 
-static bool HoldsBrackets(const uint8_t* line) {
-    return memchr(line + 1, '<', line[0]) != nullptr && memchr(line + 1, '>', line[0]) != nullptr;
+static bool HoldsBrackets(const ShortString& line) {
+    return memchr(line.Data + 1, '<', line.Length()) != nullptr && memchr(line.Data + 1, '>', line.Length()) != nullptr;
 }
 
 // Upper-case copies, once per file, of the lines that can hold a target at
@@ -43,12 +43,11 @@ static bool HoldsBrackets(const uint8_t* line) {
 static void MakeUpperCopies(ConverterState& state) {
     SourceLines& lines = state.Lines;
     for (uint16_t i = 0; i < lines.Count; ++i) {
-        if (!HoldsBrackets(lines.Line[i])) continue;
         ShortString line;
-        memcpy(line.Data, lines.Line[i], lines.Line[i][0] + 1u);
-        line = UpperCaseCopy(line);
-        lines.UpperLine[i] = StoreLineCopy(line);
-        if (lines.UpperLine[i] == nullptr) FatalError(state, "Out of memory");
+        LoadLineCopy(lines.Line[i], line);
+        if (!HoldsBrackets(line)) continue;
+        lines.UpperLine[i] = StoreLineCopy(UpperCaseCopy(line));
+        if (!MemoryObtained(lines.UpperLine[i])) FatalError(state, "Out of memory");
     }
     lines.UpperCopiesMade = true;
 }
@@ -71,10 +70,14 @@ uint16_t FindTargetLine(ConverterState& state, const ShortString& key) {
     PreparePattern(key, prepared);
     const SourceLines& lines = state.Lines;
     for (uint16_t i = 0; i < lines.Count; ++i) {
-        if (lines.UpperLine[i] == nullptr) continue;
+        if (!MemoryObtained(lines.UpperLine[i])) continue;
+        ShortString upper, line;
+        LoadLineCopy(lines.UpperLine[i], upper);
         // Only the leftmost occurrence counts, bracketed or not.
-        uint8_t found = FindPrepared(prepared, lines.UpperLine[i]);
-        if (found > 0 && IsBracketed(lines.Line[i], found, key.Length())) return static_cast<uint16_t>(i + 1);
+        uint8_t found = FindPrepared(prepared, upper.Data);
+        if (found == 0) continue;
+        LoadLineCopy(lines.Line[i], line);
+        if (IsBracketed(line.Data, found, key.Length())) return static_cast<uint16_t>(i + 1);
     }
     return 0;
 }

@@ -28,13 +28,15 @@ uint32_t ReadTemplate(ConverterState& state, const TemplateLayout& layout) {
     if (!SeekFile(file, blockStart + layout.Offset)) FailReading(state, file);
     ConsoleWrite("Reading data from CVMAKE.EXE");
     ConsoleWriteLine();
-    if (ReadBlock(file, state.TemplateBuffer, layout.StoredLength) != static_cast<int32_t>(layout.StoredLength))
+    if (ReadBlock(file, state.TemplateBuffer, 0, layout.StoredLength) != static_cast<int32_t>(layout.StoredLength))
         FailReading(state, file);
     if (!CloseFile(file)) FatalError(state, "Error reading from data file");
 
     // The scan must meet the marker where the build measured it; anything
     // else is a TemplateBlock that is not the one this converter was built with.
-    uint32_t headLength = FindHeadLength(state.TemplateBuffer, layout.StoredLength, layout.ScanStart);
+    MemoryRef buffer = state.TemplateBuffer;
+    uint32_t headLength = FindHeadLengthWith([buffer](uint32_t offset) { return ReadMemoryByte(buffer, offset); },
+                                             layout.StoredLength, layout.ScanStart);
     if (headLength == 0 || headLength != layout.HeadLength)
         FatalError(state, "No viewer template found in CVMAKE.EXE");
     return headLength;

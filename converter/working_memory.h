@@ -8,5 +8,8 @@
 // Gives back everything obtained for the current file; safe to call twice.
 void ReleaseWorkingMemory(ConverterState& state);
 
-// A copy of line in a block of its length + 22 bytes, or nullptr when there is no room.
-uint8_t* StoreLineCopy(const ShortString& line);
+// A copy of line in a block of its length + 22 bytes, or no block when there is no room.
+MemoryRef StoreLineCopy(const ShortString& line);
+
+// The line a copy holds.
+void LoadLineCopy(MemoryRef copy, ShortString& line);

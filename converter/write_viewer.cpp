@@ -31,12 +31,12 @@ static bool MayWrite(ConverterState& state, const ShortString& outputName) {
     return answer == AnswerYes;
 }
 
-static bool WriteAll(FileHandle file, const uint8_t* bytes, uint32_t count) {
-    return count == 0 || WriteBlock(file, bytes, count) == static_cast<int32_t>(count);
+static bool WriteAll(FileHandle file, MemoryRef block, uint32_t offset, uint32_t count) {
+    return count == 0 || WriteBlock(file, block, offset, count) == static_cast<int32_t>(count);
 }
 
 static bool WriteBytesAt(FileHandle file, uint32_t position, const uint8_t* bytes, uint32_t count) {
-    return SeekFile(file, position) && WriteAll(file, bytes, count);
+    return SeekFile(file, position) && WriteBlock(file, bytes, count) == static_cast<int32_t>(count);
 }
 
 // Head, text, spaces and tail, then the indent, the length word and the
@@ -51,11 +51,11 @@ static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
 
     uint32_t capacity = CapacityOf(layout.CapacityClass);
     uint16_t textLength = state.TextLength;
-    for (uint32_t i = textLength; i < capacity; ++i) state.TextBuffer[i] = ' ';
-    bool written = WriteAll(output, state.TemplateBuffer, headLength) &&
-                   WriteAll(output, state.TextBuffer, textLength) &&
-                   WriteAll(output, state.TextBuffer + textLength, capacity - textLength) &&
-                   WriteAll(output, state.TemplateBuffer + headLength, layout.StoredLength - headLength);
+    FillMemory(state.TextBuffer, textLength, ' ', capacity - textLength);
+    bool written = WriteAll(output, state.TemplateBuffer, 0, headLength) &&
+                   WriteAll(output, state.TextBuffer, 0, textLength) &&
+                   WriteAll(output, state.TextBuffer, textLength, capacity - textLength) &&
+                   WriteAll(output, state.TemplateBuffer, headLength, layout.StoredLength - headLength);
     if (!written) {
         CloseFile(output);
         DeleteFile(outputName);

@@ -4,18 +4,6 @@
 
 #include "format/document_block.h"
 
-uint32_t FindHeadLength(const uint8_t* bytes, uint32_t length, uint32_t scanStart) {
-    uint32_t run = 0;
-    for (uint32_t i = scanStart; i < length; ++i) {
-        run = bytes[i] == 'Z' ? run + 1 : 0;
-        if (run < 4) continue;
-        uint32_t headLength = i - 3 + 5;
-        // The colour bytes follow the marker in the tail, so they must lie within the bytes too.
-        return headLength + 3 <= length ? headLength : 0;
-    }
-    return 0;
-}
-
 // Whether the DocumentBlock with the template values has its marker at markerAt.
 static bool HoldsTemplateBlock(const uint8_t* image, uint32_t size, uint32_t capacity, uint32_t markerAt) {
     if (markerAt < BlockMarkerStart || BlockStartOf(markerAt) + DocumentBlockSize(capacity) > size) return false;

@@ -16,7 +16,23 @@ struct TemplateLayout {
 // M of a template: the offset just past the fifth 'Z' of the first run of four
 // 'Z' at or after scanStart, or 0 when no such run lies within the length
 // bytes (a whole marker and the three colour bytes after it included).
-uint32_t FindHeadLength(const uint8_t* bytes, uint32_t length, uint32_t scanStart);
+// byteAt(offset) reads the template's bytes wherever they are kept.
+template <typename ByteAt>
+uint32_t FindHeadLengthWith(ByteAt byteAt, uint32_t length, uint32_t scanStart) {
+    uint32_t run = 0;
+    for (uint32_t i = scanStart; i < length; ++i) {
+        run = byteAt(i) == 'Z' ? run + 1 : 0;
+        if (run < 4) continue;
+        uint32_t headLength = i - 3 + 5;
+        // The colour bytes follow the marker in the tail, so they must lie within the bytes too.
+        return headLength + 3 <= length ? headLength : 0;
+    }
+    return 0;
+}
+
+inline uint32_t FindHeadLength(const uint8_t* bytes, uint32_t length, uint32_t scanStart) {
+    return FindHeadLengthWith([bytes](uint32_t offset) { return bytes[offset]; }, length, scanStart);
+}
 
 // How far before its marker a template's scan starts.
 constexpr uint32_t ScanLead = 128;

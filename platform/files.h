@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include "format/short_string.h"
+#include "platform/memory.h"
 
 struct FileHandle {
     int32_t Number = -1;  // the operating system's handle; -1 when no file is open
@@ -17,9 +18,11 @@ bool CreateFile(const ShortString& name, FileHandle& file);
 // The converter's own executable ("CVMAKE.EXE"), opened for reading.
 bool OpenOwnExecutable(FileHandle& file);
 
-// Bytes transferred, or -1 on an error.
-int32_t ReadBlock(FileHandle file, void* buffer, uint32_t count);
+// Bytes transferred, or -1 on an error; from a buffer of the program's own,
+// or to and from working memory from offset in the block.
 int32_t WriteBlock(FileHandle file, const void* buffer, uint32_t count);
+int32_t WriteBlock(FileHandle file, MemoryRef block, uint32_t offset, uint32_t count);
+int32_t ReadBlock(FileHandle file, MemoryRef block, uint32_t offset, uint32_t count);
 bool SeekFile(FileHandle file, uint32_t position);
 int64_t FileSize(FileHandle file);
 bool CloseFile(FileHandle& file);

@@ -34,6 +34,13 @@ inline uint16_t ReadFarWord(uint16_t segment, uint16_t offset) {
     return value;
 }
 
+inline void WriteFarByte(uint16_t segment, uint16_t offset, uint8_t value) {
+    asm volatile("movw %w0, %%gs\n\tmovb %b2, %%gs:(%k1)"
+                 :
+                 : "r"(segment), "r"(static_cast<uint32_t>(offset)), "q"(value)
+                 : "memory");
+}
+
 inline void WriteFarWord(uint16_t segment, uint16_t offset, uint16_t value) {
     asm volatile("movw %w0, %%gs\n\tmovw %w2, %%gs:(%k1)"
                  :

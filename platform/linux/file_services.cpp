@@ -33,10 +33,11 @@ bool OpenOwnExecutable(FileHandle& file) {
     return file.Number >= 0;
 }
 
-int32_t ReadBlock(FileHandle file, void* buffer, uint32_t count) {
+int32_t ReadBlock(FileHandle file, MemoryRef block, uint32_t offset, uint32_t count) {
+    uint8_t* buffer = block.Bytes + offset;
     uint32_t done = 0;
     while (done < count) {
-        ssize_t got = read(file.Number, static_cast<uint8_t*>(buffer) + done, count - done);
+        ssize_t got = read(file.Number, buffer + done, count - done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return -1;
         if (got == 0) break;
@@ -55,6 +56,10 @@ int32_t WriteBlock(FileHandle file, const void* buffer, uint32_t count) {
         done += static_cast<uint32_t>(put);
     }
     return static_cast<int32_t>(done);
+}
+
+int32_t WriteBlock(FileHandle file, MemoryRef block, uint32_t offset, uint32_t count) {
+    return WriteBlock(file, block.Bytes + offset, count);
 }
 
 bool SeekFile(FileHandle file, uint32_t position) {

@@ -4,6 +4,7 @@
 #include "platform/memory.h"
 
 #include <stdlib.h>
+#include <string.h>
 #include <sys/resource.h>
 #include <sys/sysinfo.h>
 
@@ -59,20 +60,32 @@ uint32_t LargestFreeBlock() {
     return free > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(free);
 }
 
-void* ObtainMemory(uint32_t size) {
-    if (Limit != 0 && HeldBytes + size + sizeof(BlockHeader) > Limit) return nullptr;
+MemoryRef ObtainMemory(uint32_t size) {
+    if (Limit != 0 && HeldBytes + size + sizeof(BlockHeader) > Limit) return MemoryRef{};
     BlockHeader* header = static_cast<BlockHeader*>(malloc(sizeof(BlockHeader) + size));
-    if (header == nullptr) return nullptr;
+    if (header == nullptr) return MemoryRef{};
     header->Size = size + sizeof(BlockHeader);
     HeldBytes += header->Size;
-    return header + 1;
+    return MemoryRef{reinterpret_cast<uint8_t*>(header + 1)};
 }
 
-void ReleaseMemory(void* block) {
-    if (block == nullptr) return;
-    BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+void ReleaseMemory(MemoryRef block) {
+    if (!MemoryObtained(block)) return;
+    BlockHeader* header = reinterpret_cast<BlockHeader*>(block.Bytes) - 1;
     HeldBytes -= header->Size;
     free(header);
+}
+
+void CopyToMemory(MemoryRef block, uint32_t offset, const void* bytes, uint32_t count) {
+    memcpy(block.Bytes + offset, bytes, count);
+}
+
+void CopyFromMemory(void* bytes, MemoryRef block, uint32_t offset, uint32_t count) {
+    memcpy(bytes, block.Bytes + offset, count);
+}
+
+void FillMemory(MemoryRef block, uint32_t offset, uint8_t byte, uint32_t count) {
+    memset(block.Bytes + offset, byte, count);
 }
 
 void LimitMemory(uint32_t bytes) { Limit = bytes; }

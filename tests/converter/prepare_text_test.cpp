@@ -18,7 +18,7 @@ protected:
         State->SourcePath = Short(Directory.Path("text.txt"));
         ObtainWorkingMemory(*State);
         PrepareText(*State);
-        std::string text(reinterpret_cast<const char*>(State->TextBuffer), State->TextLength);
+        std::string text(reinterpret_cast<const char*>(State->TextBuffer.Bytes), State->TextLength);
         ReleaseWorkingMemory(*State);
         return text;
     }

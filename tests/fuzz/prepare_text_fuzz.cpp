@@ -48,14 +48,14 @@ static bool HoldsBrackets(const uint8_t* line) {
 
 // A target number n names line n + 5, or for 1 any of lines 1 to 6.
 static bool NamesTargetLine(const SourceLines& lines, unsigned number) {
-    if (number > 1) return number + TargetLinesAbove <= lines.Count && HoldsBrackets(lines.Line[number + TargetLinesAbove - 1]);
+    if (number > 1) return number + TargetLinesAbove <= lines.Count && HoldsBrackets(lines.Line[number + TargetLinesAbove - 1].Bytes);
     for (unsigned line = 1; line <= TargetLinesAbove + 1u && line <= lines.Count; ++line)
-        if (HoldsBrackets(lines.Line[line - 1])) return true;
+        if (HoldsBrackets(lines.Line[line - 1].Bytes)) return true;
     return false;
 }
 
 static void CheckWrittenTargets(const ConverterState& state) {
-    const uint8_t* text = state.TextBuffer;
+    const uint8_t* text = state.TextBuffer.Bytes;
     for (uint32_t p = 0; p < state.TextLength; ++p) {
         if (text[p] != MenuMarker) continue;
         uint32_t digits = p + 1;
@@ -72,7 +72,7 @@ static void CheckDocumentText(const ConverterState& state) {
     FUZZ_CHECK(state.TextLength <= MaxTextLength, "more than 63000 bytes of DocumentText");
     uint32_t lineEnds = 0, lineStart = 0;
     for (uint32_t p = 0; p < state.TextLength; ++p) {
-        if (state.TextBuffer[p] != LineEnd) continue;
+        if (state.TextBuffer.Bytes[p] != LineEnd) continue;
         FUZZ_CHECK(p - lineStart <= 255, "a line longer than a work line");
         ++lineEnds;
         lineStart = p + 1;
@@ -80,7 +80,7 @@ static void CheckDocumentText(const ConverterState& state) {
     FUZZ_CHECK(lineEnds == state.Lines.Count, "not one CR for each source line");
     FUZZ_CHECK(lineStart == state.TextLength, "DocumentText that does not end with a CR");
     for (uint16_t line = 0; line < state.Lines.Count; ++line)
-        if (HoldsDigit(state.Lines.Line[line])) return;
+        if (HoldsDigit(state.Lines.Line[line].Bytes)) return;
     CheckWrittenTargets(state);
 }
 
