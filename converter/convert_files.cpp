@@ -21,7 +21,9 @@ static bool NameCurrentFile(ConverterState& state) {
         EndFileError(state);
         return false;
     }
-    if (!OutputNameFor(search.Name, state.OutputName)) {
+    if (state.Target->DosProgram) {
+        DosOutputNameFor(search.Name, state.OutputName);
+    } else if (!OutputNameFor(search.Name, state.OutputName)) {
         FileError(state, "Output name too long for ", search.Name, NameLimitTail);
         return false;
     }

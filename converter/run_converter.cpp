@@ -96,8 +96,17 @@ static void WriteClosing(const ConverterState& state) {
     ConsoleWriteLine();
 }
 
+// CORVANE_TARGET chooses the viewers the run writes: linux (the default) or dos.
+static void ChooseTarget(ConverterState& state) {
+    ShortString name;
+    if (!GetEnvironment("CORVANE_TARGET", name)) return;
+    state.Target = ViewerTargetNamed(name);
+    if (state.Target == nullptr) FatalError(state, "Unknown target ", name, ": use linux or dos");
+}
+
 void RunConverter(ConverterState& state) {
     state.SavedAttr = ConsoleAttr();
+    ChooseTarget(state);
     if (ArgumentCount() == 0 || ArgumentCount() > 2) ShowUsage(state);
     ChooseColours(state);
     ConsoleWriteLine();

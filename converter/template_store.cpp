@@ -6,11 +6,11 @@
 #include "platform/console.h"
 #include "platform/files.h"
 
-const TemplateLayout& TemplateFor(uint16_t textLength) {
-    for (const TemplateLayout& layout : TemplateLayouts)
-        if (textLength <= CapacityOf(layout.CapacityClass)) return layout;
+const TemplateLayout& TemplateFor(const ViewerTarget& target, uint16_t textLength) {
+    for (uint32_t i = 0; i < CapacityClassCount; ++i)
+        if (textLength <= CapacityOf(target.Layouts[i].CapacityClass)) return target.Layouts[i];
     // No text passes 63000 bytes (PrepareText stops first): the largest class.
-    return TemplateLayouts[CapacityClassCount - 1];
+    return target.Layouts[CapacityClassCount - 1];
 }
 
 [[noreturn]] static void FailReading(ConverterState& state, FileHandle& file) {

@@ -4,10 +4,11 @@
 #include <stdint.h>
 
 #include "converter/converter_state.h"
+#include "converter/viewer_target.h"
 #include "format/template_layout.h"
 
-// The smallest template whose text buffer holds textLength bytes.
-const TemplateLayout& TemplateFor(uint16_t textLength);
+// The target's smallest template whose text buffer holds textLength bytes.
+const TemplateLayout& TemplateFor(const ViewerTarget& target, uint16_t textLength);
 
 // Reads the template into state.TemplateBuffer and finds its head length M
 // by the marker scan. Every failure ends the run with its message.

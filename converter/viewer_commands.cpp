@@ -14,6 +14,31 @@ bool OutputNameFor(const ShortString& matchedName, ShortString& outputName) {
     return true;
 }
 
+// Besides letters, digits and the bytes from 128 up, a DOS name holds these.
+static bool IsDosNameByte(uint8_t byte) {
+    constexpr char Marks[] = "!#$%&'()-@^_`{}~";
+    if (byte >= 128 || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')) return true;
+    for (const char* mark = Marks; *mark != '\0'; ++mark)
+        if (byte == static_cast<uint8_t>(*mark)) return true;
+    return false;
+}
+
+void DosOutputNameFor(const ShortString& matchedName, ShortString& outputName) {
+    constexpr uint8_t DosBaseLength = 8;
+    constexpr const char* DeviceNames[] = {"CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4",
+                                           "LPT1", "LPT2", "LPT3", "CLOCK$"};
+    outputName = ShortString();
+    for (uint8_t i = 1; i <= matchedName.Length() && matchedName[i] != '.' && outputName.Length() < DosBaseLength;
+         ++i) {
+        uint8_t byte = UpperCaseByte(matchedName[i]);
+        AppendByte(outputName, IsDosNameByte(byte) ? byte : '_');
+    }
+    if (outputName.Length() == 0) AppendByte(outputName, '_');
+    for (const char* device : DeviceNames)
+        if (SameText(outputName, device)) AppendByte(outputName, '_');
+    AppendText(outputName, ".EXE");
+}
+
 bool CompressionCommand(const ConversionSettings& settings, const ShortString& outputName, uint8_t limit,
                         ShortString& command) {
     // The compressor field ends in the space that separates it from what follows.
@@ -30,4 +55,13 @@ bool CompressionCommand(const ConversionSettings& settings, const ShortString& o
 bool TestRunCommand(const ShortString& outputName, uint8_t limit, ShortString& command) {
     command = ShortString();
     return AppendCurrentDirectoryProgram(command, outputName, limit);
+}
+
+bool DosBoxTestRunCommand(const ShortString& dosbox, const ShortString& outputName, uint8_t limit,
+                          ShortString& command) {
+    command = ShortString();
+    constexpr char Options[] = " -exit ";
+    if (!AppendCommandWord(command, dosbox, limit) || command.Length() + sizeof Options - 1 > limit) return false;
+    AppendText(command, Options);
+    return AppendCommandWord(command, outputName, limit);
 }

@@ -6,6 +6,7 @@
 #include "converter/ask_yes_no.h"
 #include "converter/colour_numbers.h"
 #include "converter/file_failures.h"
+#include "converter/find_compressor.h"
 #include "converter/messages.h"
 #include "converter/run_command.h"
 #include "converter/stop_converter.h"
@@ -82,7 +83,7 @@ static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
         DeleteFile(outputName);
         FatalError(state, "File write error");
     }
-    if (!MakeExecutable(outputName)) FatalError(state, "Error writing to ", outputName);
+    if (!state.Target->DosProgram && !MakeExecutable(outputName)) FatalError(state, "Error writing to ", outputName);
 }
 
 // Runs one of the writer's commands and returns its exit status; an
@@ -120,8 +121,30 @@ static bool Compress(ConverterState& state) {
     return true;
 }
 
+// The test run: the viewer itself, or DOSBox with a DOS viewer in it. False,
+// after a line that says so, for a DOS viewer with no DOSBox to run it in:
+// the run goes on without its test.
+static bool TestRun(ConverterState& state) {
+    const ShortString& outputName = state.OutputName;
+    ShortString command;
+    bool fits;
+    if (state.Target->DosProgram) {
+        ShortString dosbox;
+        if (FindCompressor(MakeShortString("dosbox"), dosbox) != CompressorSearch::Found) {
+            WriteNamed("", outputName, " is a DOS program, and no DOSBox was found to test it in");
+            ConsoleWriteLine();
+            return false;
+        }
+        fits = DosBoxTestRunCommand(dosbox, outputName, CommandLimit, command);
+    } else {
+        fits = TestRunCommand(outputName, CommandLimit, command);
+    }
+    RunOrStop(state, fits, command, outputName);
+    return true;
+}
+
 void WriteViewer(ConverterState& state) {
-    const TemplateLayout& layout = TemplateFor(state.TextLength);
+    const TemplateLayout& layout = TemplateFor(*state.Target, state.TextLength);
     const ShortString& outputName = state.OutputName;
     uint32_t headLength = ReadTemplate(state, layout);
     if (!MayWrite(state, outputName)) return;
@@ -131,8 +154,7 @@ void WriteViewer(ConverterState& state) {
     if (state.Settings.TestRun) {
         WriteNamed("Test running ", outputName);
         ConsoleWriteLine();
-        ShortString command;
-        RunOrStop(state, TestRunCommand(outputName, CommandLimit, command), command, outputName);
+        if (!TestRun(state)) return;
         ConsoleWriteLine();
         ConsoleSetAttr(MakeAttr(14, 0));
         ConsoleWriteLine();

@@ -1,8 +1,9 @@
-// The template build: turns the six stripped viewer builds into the
-// TemplateBlock and the header of its layout, and appends the block to the
-// converter's executable.
+// The template build: turns the six stripped Linux viewer builds and the six
+// DOS viewer builds into the TemplateBlock (the Linux templates, then the DOS
+// ones) and the header of its layout, and appends the block to the
+// converter's executable. A DOS template larger than 20480 bytes stops it.
 //
-//   make_template_block build BLOCK HEADER VIEWER100 ... VIEWER630
+//   make_template_block build BLOCK HEADER LINUX100 ... LINUX630 DOS100 ... DOS630
 //   make_template_block append EXECUTABLE BLOCK
 //
 // A build tool that runs on the build machine, not product code: it uses the
@@ -47,39 +48,71 @@ static int Fail(const char* what, const char* path) {
     return 1;
 }
 
-static int BuildTemplateBlock(const char* blockPath, const char* headerPath, char** viewerPaths) {
-    TemplateLayout layouts[CapacityClassCount];
-    Bytes block;
-    uint32_t largest = 0;
+// The most a DOS template may take: beyond it a DOS viewer is no longer the
+// small program a document is sent out in.
+constexpr uint32_t DosTemplateCeiling = 20480;
+
+// One target's six viewer builds, in class order.
+struct TemplateSet {
+    const char* Name;
+    char** ViewerPaths;
+    uint32_t Ceiling;  // the most bytes a template of the set may take; 0: no limit
+    TemplateLayout Layouts[CapacityClassCount];
+};
+
+// Cuts the text buffers out of a set's builds and appends the templates to
+// the block, measuring their layouts.
+static int AddTemplates(TemplateSet& set, Bytes& block, uint32_t& largest) {
     for (uint32_t i = 0; i < CapacityClassCount; ++i) {
+        const char* path = set.ViewerPaths[i];
         Bytes image;
-        if (!ReadWholeFile(viewerPaths[i], image)) return Fail("cannot read", viewerPaths[i]);
-        TemplateLayout& layout = layouts[i];
+        if (!ReadWholeFile(path, image)) return Fail("cannot read", path);
+        TemplateLayout& layout = set.Layouts[i];
         if (const char* problem = MeasureTemplate(image.data(), image.size(), CapacityClasses[i], layout))
-            return Fail(problem, viewerPaths[i]);
+            return Fail(problem, path);
+        if (set.Ceiling != 0 && layout.StoredLength > set.Ceiling) {
+            fprintf(stderr, "make_template_block: %s: the template takes %u bytes, more than the %u it may\n", path,
+                    layout.StoredLength, set.Ceiling);
+            return 1;
+        }
         layout.Offset = block.size();
         uint32_t tailStart = layout.HeadLength + CapacityOf(layout.CapacityClass);
         block.insert(block.end(), image.begin(), image.begin() + layout.HeadLength);
         block.insert(block.end(), image.begin() + tailStart, image.end());
         if (layout.StoredLength > largest) largest = layout.StoredLength;
     }
+    return 0;
+}
+
+static int WriteLayouts(char* header, size_t size, int length, const TemplateSet& set) {
+    length += snprintf(header + length, size - length, "\nconstexpr TemplateLayout %sTemplateLayouts[%u] = {\n",
+                       set.Name, CapacityClassCount);
+    for (const TemplateLayout& layout : set.Layouts)
+        length += snprintf(header + length, size - length, "    {%u, %u, %u, %u, %u},\n", layout.CapacityClass,
+                           layout.Offset, layout.StoredLength, layout.HeadLength, layout.ScanStart);
+    return length + snprintf(header + length, size - length, "};\n");
+}
+
+static int BuildTemplateBlock(const char* blockPath, const char* headerPath, char** viewerPaths) {
+    TemplateSet sets[] = {{"Linux", viewerPaths, 0, {}},
+                          {"Dos", viewerPaths + CapacityClassCount, DosTemplateCeiling, {}}};
+    Bytes block;
+    uint32_t largest = 0;
+    for (TemplateSet& set : sets)
+        if (int status = AddTemplates(set, block, largest)) return status;
     if (!WriteIfChanged(blockPath, block)) return Fail("cannot write", blockPath);
 
-    char header[2048];
+    char header[4096];
     int length = snprintf(header, sizeof header,
                           "// The layout of the TemplateBlock at the end of cvmake, as the template\n"
-                          "// build measured it in the six viewer builds. Generated: do not edit.\n"
+                          "// build measured it in the six Linux and the six DOS viewer builds.\n"
+                          "// Generated: do not edit.\n"
                           "#pragma once\n#include <stdint.h>\n\n#include \"format/template_layout.h\"\n\n"
                           "constexpr uint32_t TemplateBlockSize = %zu;\n"
                           "constexpr uint32_t LargestTemplate = %u;\n\n"
-                          "// Class, offset, stored length T, head length M, scan start (0-based).\n"
-                          "constexpr TemplateLayout TemplateLayouts[%u] = {\n",
-                          block.size(), largest, CapacityClassCount);
-    for (const TemplateLayout& layout : layouts)
-        length += snprintf(header + length, sizeof header - length, "    {%u, %u, %u, %u, %u},\n",
-                           layout.CapacityClass, layout.Offset, layout.StoredLength, layout.HeadLength,
-                           layout.ScanStart);
-    length += snprintf(header + length, sizeof header - length, "};\n");
+                          "// Class, offset, stored length T, head length M, scan start (0-based).",
+                          block.size(), largest);
+    for (const TemplateSet& set : sets) length = WriteLayouts(header, sizeof header, length, set);
     if (!WriteIfChanged(headerPath, Bytes(header, header + length))) return Fail("cannot write", headerPath);
     return 0;
 }
@@ -101,11 +134,11 @@ static int AppendTemplateBlock(const char* executablePath, const char* blockPath
 }
 
 int main(int argumentCount, char** arguments) {
-    if (argumentCount == 4 + static_cast<int>(CapacityClassCount) && strcmp(arguments[1], "build") == 0)
+    if (argumentCount == 4 + 2 * static_cast<int>(CapacityClassCount) && strcmp(arguments[1], "build") == 0)
         return BuildTemplateBlock(arguments[2], arguments[3], arguments + 4);
     if (argumentCount == 4 && strcmp(arguments[1], "append") == 0)
         return AppendTemplateBlock(arguments[2], arguments[3]);
-    fprintf(stderr, "usage: make_template_block build BLOCK HEADER VIEWER100 ... VIEWER630\n"
+    fprintf(stderr, "usage: make_template_block build BLOCK HEADER LINUX100 ... LINUX630 DOS100 ... DOS630\n"
                     "       make_template_block append EXECUTABLE BLOCK\n");
     return 2;
 }

@@ -45,7 +45,8 @@ function(corvane_dos_library name)
 endfunction()
 
 # corvane_dos_program(NAME OUTPUT file.EXE STACK bytes SOURCES ... LIBRARIES ... [STACK_PROBE])
-# Links NAME (an ELF file) and copies its image to OUTPUT. STACK_PROBE links
+# Links NAME (an ELF file) and copies its image to OUTPUT, which the target's
+# property CORVANE_DOS_IMAGE names. STACK_PROBE links
 # the start-up that measures the stack's deepest use (STACKUSE.BIN at exit).
 function(corvane_dos_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "STACK_PROBE" "OUTPUT;STACK" "SOURCES;LIBRARIES")
@@ -63,6 +64,7 @@ function(corvane_dos_program name)
     target_link_options(${name} PRIVATE -m16 -nostdlib -static -no-pie -Wl,--gc-sections
         -Wl,-T,${CORVANE_DOS_LINKER_SCRIPT} -Wl,--defsym=__stack_size=${arg_STACK} -Wl,--build-id=none)
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CORVANE_DOS_LINKER_SCRIPT})
+    set_property(TARGET ${name} PROPERTY CORVANE_DOS_IMAGE ${arg_OUTPUT})
     add_custom_command(TARGET ${name} POST_BUILD
         COMMAND ${CMAKE_OBJCOPY} -O binary -j .header -j .text -j .fardata -j .dgroup
                 $<TARGET_FILE:${name}> ${arg_OUTPUT}

@@ -94,7 +94,8 @@ TEST_F(Dialogue, CompressorNotFoundAsksTheWholeQuestionAgain) {
 
 // The prompt's first name is the target's, and Enter takes it as it stands.
 TEST_F(Dialogue, DefaultCompressorComesFromTheTarget) {
-    const ViewerTarget packed = {"PACK"};
+    ViewerTarget packed = LinuxViewers;
+    packed.DefaultCompressor = "PACK";
     State->Target = &packed;
     std::string exe = Program(Second, "PACK.EXE");
     std::string text = Run("Y\r\r\r\r");

@@ -112,3 +112,28 @@ TEST(TestRunCommand, RunsTheViewerInTheCurrentDirectory) {
     EXPECT_TRUE(TestRunCommand(Short(std::string(120, 'A')), 124, command));
     EXPECT_FALSE(TestRunCommand(Short(std::string(254, 'A')), 255, command));
 }
+
+TEST(DosOutputNameFor, EightCharactersDosCanHold) {
+    struct Case {
+        const char* matched;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"readme.txt", "README.EXE"},      {"my notes.txt", "MY_NOTES.EXE"}, {"verylongname.txt", "VERYLONG.EXE"},
+        {"a+b=c;d.doc", "A_B_C_D.EXE"},    {"it's(1)~.txt", "IT'S(1)~.EXE"}, {"caf\xe9.doc", "CAF\xe9.EXE"},
+        {".profile", "_.EXE"},             {"con.txt", "CON_.EXE"},          {"lpt1", "LPT1_.EXE"},
+        {"console.txt", "CONSOLE.EXE"},    {"tab\there", "TAB_HERE.EXE"},    {"a*b?.txt", "A_B_.EXE"},
+    };
+    for (const Case& c : cases) {
+        ShortString name;
+        DosOutputNameFor(Short(c.matched), name);
+        EXPECT_EQ(Text(name), c.expected) << c.matched;
+    }
+}
+
+TEST(DosBoxTestRunCommand, DosBoxRunsTheViewerAndEnds) {
+    ShortString command;
+    ASSERT_TRUE(DosBoxTestRunCommand(Short("/usr/bin/dosbox"), Short("IT'S.EXE"), 124, command));
+    EXPECT_EQ(Text(command), "'/usr/bin/dosbox' -exit 'IT'\\''S.EXE'");
+    EXPECT_FALSE(DosBoxTestRunCommand(Short("/usr/bin/dosbox"), Short("IT'S.EXE"), 30, command));
+}

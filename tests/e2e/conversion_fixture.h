@@ -48,6 +48,27 @@ inline std::string StrippedBuild(uint16_t capacityClass) {
     return ReadFileText(std::string(CORVANE_TEMPLATE_DIR) + "/cvview" + std::to_string(capacityClass));
 }
 
+// A written viewer is its build with the text in the buffer and the three
+// patches: every other byte equals the build's.
+inline void ExpectViewerLayout(const std::string& viewer, const std::string& build, uint16_t capacityClass,
+                               const std::string& text, uint8_t indent, const uint8_t (&colours)[3]) {
+    uint32_t capacity = CapacityOf(capacityClass);
+    ASSERT_EQ(viewer.size(), build.size()) << "class " << capacityClass;
+    size_t marker = MarkerOffset(build);
+    ASSERT_EQ(MarkerOffset(viewer), marker);
+    size_t head = marker + BlockMarkerLength, tail = head + capacity;
+    uint16_t stored = static_cast<uint16_t>(text.size() + 1);
+    EXPECT_EQ(static_cast<uint8_t>(viewer[marker - 3]), indent);
+    EXPECT_EQ(static_cast<uint8_t>(viewer[marker - 2]), stored & 0xFF);
+    EXPECT_EQ(static_cast<uint8_t>(viewer[marker - 1]), stored >> 8);
+    EXPECT_TRUE(viewer.compare(0, marker - 3, build, 0, marker - 3) == 0) << "head";
+    EXPECT_TRUE(viewer.compare(marker, BlockMarkerLength, build, marker, BlockMarkerLength) == 0) << "marker";
+    EXPECT_TRUE(viewer.compare(head, text.size(), text) == 0) << "text";
+    EXPECT_EQ(viewer.find_first_not_of(' ', head + text.size()), tail) << "padding";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(static_cast<uint8_t>(viewer[tail + i]), colours[i]) << "colour " << i;
+    EXPECT_TRUE(viewer.compare(tail + 3, std::string::npos, build, tail + 3, std::string::npos) == 0) << "tail";
+}
+
 struct ConverterRun {
     int ExitCode = -1;
     std::string Output;

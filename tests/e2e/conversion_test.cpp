@@ -5,28 +5,6 @@
 // Answers of a run without compression or test run: N, the indent, N.
 static std::string PlainAnswers(const std::string& indent = "") { return "N" + indent + "\rN"; }
 
-// A written viewer is its build with the text in the buffer and the three
-// patches: every other byte equals the template.
-static void ExpectViewerLayout(const std::string& viewer, uint16_t capacityClass, const std::string& text,
-                               uint8_t indent, const uint8_t (&colours)[3]) {
-    std::string build = StrippedBuild(capacityClass);
-    uint32_t capacity = CapacityOf(capacityClass);
-    ASSERT_EQ(viewer.size(), build.size()) << "class " << capacityClass;
-    size_t marker = MarkerOffset(build);
-    ASSERT_EQ(MarkerOffset(viewer), marker);
-    size_t head = marker + BlockMarkerLength, tail = head + capacity;
-    uint16_t stored = static_cast<uint16_t>(text.size() + 1);
-    EXPECT_EQ(static_cast<uint8_t>(viewer[marker - 3]), indent);
-    EXPECT_EQ(static_cast<uint8_t>(viewer[marker - 2]), stored & 0xFF);
-    EXPECT_EQ(static_cast<uint8_t>(viewer[marker - 1]), stored >> 8);
-    EXPECT_TRUE(viewer.compare(0, marker - 3, build, 0, marker - 3) == 0) << "head";
-    EXPECT_TRUE(viewer.compare(marker, BlockMarkerLength, build, marker, BlockMarkerLength) == 0) << "marker";
-    EXPECT_TRUE(viewer.compare(head, text.size(), text) == 0) << "text";
-    EXPECT_EQ(viewer.find_first_not_of(' ', head + text.size()), tail) << "padding";
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(static_cast<uint8_t>(viewer[tail + i]), colours[i]) << "colour " << i;
-    EXPECT_TRUE(viewer.compare(tail + 3, std::string::npos, build, tail + 3, std::string::npos) == 0) << "tail";
-}
-
 TEST_F(ConversionTest, EveryCapacityClassGivesItsTemplateWithTheText) {
     struct Case {
         uint32_t length;
@@ -42,7 +20,8 @@ TEST_F(ConversionTest, EveryCapacityClassGivesItsTemplateWithTheText) {
         std::string text = SourceOfLength(c.length, std::to_string(c.length));
         for (char& byte : text)
             if (byte == '\n') byte = '\r';
-        ExpectViewerLayout(ReadFileText(Directory.Path(name)), c.capacityClass, text, 0, setZero);
+        ExpectViewerLayout(ReadFileText(Directory.Path(name)), StrippedBuild(c.capacityClass), c.capacityClass, text, 0,
+                           setZero);
         struct stat info;
         ASSERT_EQ(stat(Directory.Path(name).c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0111, 0111u) << name;  // 0755 less the umask of the test
@@ -67,7 +46,8 @@ TEST_F(ConversionTest, IndentAndColourOptionGoIntoTheBlock) {
         unlink(Directory.Path("DOC.EXE").c_str());
         ConverterRun run = RunConverter(c.arguments, PlainAnswers("7"));
         ASSERT_EQ(run.ExitCode, 0) << run.Output;
-        ExpectViewerLayout(ReadFileText(Directory.Path("DOC.EXE")), 100, "Indented text\r", 7, c.colours);
+        ExpectViewerLayout(ReadFileText(Directory.Path("DOC.EXE")), StrippedBuild(100), 100, "Indented text\r", 7,
+                           c.colours);
     }
     // The viewer draws its rows after the indent.
     PtyScreen screen;

@@ -1,0 +1,73 @@
+// A DOS viewer as cvmake writes it (CORVANE_TARGET=dos), of the sample
+// manual, in DOSBox: the same screens as the Linux viewer shows for the
+// document in its block.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "dos/viewer_runs.h"
+#include "format/document_block.h"
+#include "platform/keyboard.h"
+#include "support/scratch_files.h"
+
+#ifndef CVMAKE
+#error "CVMAKE must name the built converter"
+#endif
+
+// cvmake run in directory on a source with the answers N, Enter, N.
+static int ConvertForDos(const std::string& directory, const std::string& source) {
+    pid_t child = fork();
+    if (child == 0) {
+        int answers[2];
+        if (pipe(answers) != 0 || write(answers[1], "N\rN", 3) != 3) _exit(126);
+        close(answers[1]);
+        dup2(answers[0], STDIN_FILENO);
+        int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        if (chdir(directory.c_str()) != 0) _exit(126);
+        setenv("CORVANE_TARGET", "dos", 1);
+        execl(CVMAKE, CVMAKE, source.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The document a viewer image carries, read from its block.
+static TestDocument DocumentIn(const std::string& viewer, uint16_t capacityClass) {
+    const std::string marker(reinterpret_cast<const char*>(BlockMarker), BlockMarkerLength);
+    size_t at = viewer.find(marker);
+    uint32_t capacity = CapacityOf(capacityClass);
+    if (at == std::string::npos || at < BlockMarkerStart ||
+        BlockStartOf(static_cast<uint32_t>(at)) + DocumentBlockSize(capacity) > viewer.size())
+        return TestDocument("");
+    uint32_t block = BlockStartOf(static_cast<uint32_t>(at));
+    DocumentSettings settings = ReadDocumentSettings(reinterpret_cast<const uint8_t*>(viewer.data()) + block, capacity);
+    TestDocument document(viewer.substr(block + BlockText, settings.StoredLength - 1), capacityClass);
+    document.LeftMargin = settings.LeftMargin;
+    document.Colours = settings.Colours;
+    return document;
+}
+
+TEST(ConvertedDosViewer, SampleManualShowsWhatTheLinuxViewerShows) {
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("MANUAL.TXT"), ReadFileText(CORVANE_SOURCE_DIR "/examples/manual.txt"));
+    ASSERT_EQ(ConvertForDos(directory.Path(), "MANUAL.TXT"), 0);
+    std::string viewer = ReadFileText(directory.Path("MANUAL.EXE"));
+    ASSERT_EQ(viewer.substr(0, 2), "MZ");
+    TestDocument document = DocumentIn(viewer, 100);
+    ASSERT_FALSE(document.Text.empty());
+    // What cvmake wrote is the DOS build with this document in it.
+    EXPECT_EQ(viewer, DosViewerBytes(document));
+
+    const std::vector<ViewerCase> cases = {
+        {"MANUAL", document,
+         DosKeys().Snap().Text("3").Snap().Extended(ScanAlt0).Text("f").Text("printer").Enter().Snap()
+             .Extended(ScanEnd).Snap().Esc()},
+    };
+    ComparedRuns runs;
+    ASSERT_TRUE(runs.Run(cases));
+    EXPECT_EQ(runs.Dos(0).Screens[0].TrimmedRow(1).substr(0, 7), "Corvane");
+}
