@@ -2,8 +2,8 @@
 // end, and through a document where every character starts a partial match.
 #include <stdio.h>
 #include <string.h>
-#include <time.h>
 
+#include "bench_clock.h"
 #include "format/document_text.h"
 #include "platform/console.h"
 #include "platform/linux/test_hooks.h"
@@ -15,12 +15,6 @@ constexpr int Rounds = 200;
 
 static uint8_t Document[DocumentSize];
 static ViewerState State;
-
-static double Seconds() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
-}
 
 // Lines of 64 bytes with tabs, style codes and menu entries, none of which
 // holds the find text; the last line ends with it.

@@ -5,11 +5,11 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "bench_clock.h"
 #include "platform/console.h"
 #include "platform/linux/test_hooks.h"
 #include "viewer/line_index.h"
@@ -22,12 +22,6 @@ constexpr char TitleLine[] = "fPrinting benchmark\r";
 
 static uint8_t Document[DocumentSize];
 static ViewerState State;
-
-static double Seconds() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
-}
 
 static long WriteCalls() {
     FILE* io = fopen("/proc/self/io", "r");
@@ -62,8 +56,7 @@ static bool SendWhole(bool toFile, const char* path, Figures& figures) {
     PrintJob job;
     job.First = State.TextStart;
     job.Last = State.TextLength;
-    job.Stream.EpsonCodes = true;
-    job.Stream.StyleCodesToFile = true;
+    job.Stream.StyleCodes = true;
     // The printer file must exist, as a device would; the file stream empties its file itself.
     FILE* empty = fopen(path, "wb");
     if (empty == nullptr) return false;

@@ -55,7 +55,7 @@ static bool StartPrinterJob(ViewerState& state, PrintJob& job, bool wholeDocumen
         DrawStatusLine(state);
         job.Pause = AskYesNo(state, "Pause after each page");
     }
-    job.Stream.EpsonCodes = AskYesNo(state, "Send standard Epson printer codes");
+    job.Stream.StyleCodes = AskYesNo(state, "Send standard Epson printer codes");
     ShowPrintStatus(PrintingText);
     // The device was ready a moment ago; a spooler that cannot be started is
     // not ready either.
@@ -70,7 +70,7 @@ static bool StartPrinterJob(ViewerState& state, PrintJob& job, bool wholeDocumen
 
 // The name is opened as a path, never handed to a shell.
 static bool StartFileJob(ViewerState& state, PrintJob& job) {
-    job.Stream.StyleCodesToFile = AskYesNo(state, "Send special style characters to file");
+    job.Stream.StyleCodes = AskYesNo(state, "Send special style characters to file");
     ShowQuestion("Send to file: ");
     ShortString name = EditLine(FileNameColumn, StatusRow, MakeShortString("OUTFILE"), FileNameWidth,
                                 state.SearchAccepted, state.InsertMode, state.MainAttr);

@@ -14,7 +14,9 @@ constexpr uint16_t ClosingLines = 60;
 
 enum class SendEnd : uint8_t { Done, Stopped, Lost };
 
-// Reads a waiting key; true for Esc. Other keys are dropped.
+// Reads a waiting key; true for Esc. Other keys are dropped. Asked once at
+// the start of every line, so a job stops at the end of the line in which
+// Esc was pressed.
 static bool EscWaiting() {
     if (!KeyPressed()) return false;
     BiosKey key = ReadKeyExt();
@@ -28,20 +30,25 @@ static SendEnd SendRange(ViewerState& state, PrintJob& job) {
     if (!stream.ToFile) PrintPageHeader(stream, page);
 
     for (uint16_t i = job.First; i <= job.Last; ++i) {
-        if (EscWaiting()) {
-            DrawStatusLine(state);
-            return SendEnd::Stopped;
-        }
         // A full page, and the next byte starts a new line.
         if (bodyLines == state.PageLength - PageHeaderLines && !midLine) {
             if (!stream.ToFile) WriteStreamBytes(stream, &FormFeed, 1);
             ++page;
             if (job.Pause) {
+                // The page is out on paper before the reader is asked.
+                FlushPrintStream(stream);
                 if (!AskYesNo(state, "Continue with next page")) return SendEnd::Stopped;
                 ShowPrintStatus(PrintingText);
             }
             if (!stream.ToFile) PrintPageHeader(stream, page);
             bodyLines = 0;
+        }
+        if (!midLine) {
+            if (OutputLost(stream)) return SendEnd::Lost;
+            if (EscWaiting()) {
+                DrawStatusLine(state);
+                return SendEnd::Stopped;
+            }
         }
         // A menu entry's marker and target digits are left out; style codes
         // between them still go out.
@@ -53,7 +60,6 @@ static SendEnd SendRange(ViewerState& state, PrintJob& job) {
         }
         uint8_t byte = TextByte(state, i);
         WriteDocumentByte(stream, byte);
-        if (OutputLost(stream)) return SendEnd::Lost;
         midLine = byte != LineEnd;
         if (byte == LineEnd) ++bodyLines;
     }

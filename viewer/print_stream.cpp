@@ -4,29 +4,22 @@
 
 constexpr uint8_t HeaderNumberWidth = 73;
 constexpr uint8_t HeaderEmptyLines = 5;
-constexpr uint8_t LongestTranslation = 8;
+constexpr uint8_t LineEndBytes[] = {13, 10};
+constexpr uint8_t TabSpaces[TabWidth] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
-// How a byte that is not sent as itself goes out. A style row is sent only
-// with Epson codes (printer) or style characters (file); without them the
-// byte is left out.
-struct ByteTranslation {
+// The Epson command that stands for each style code on the printer. A style
+// code goes out only when the job sends style codes (to a file it is written
+// as itself); otherwise it is left out.
+struct EpsonCommand {
     uint8_t Code;
-    bool Style;
-    uint8_t PrinterLength;
-    uint8_t Printer[LongestTranslation];
-    uint8_t FileLength;
-    uint8_t File[LongestTranslation];
+    uint8_t Length;
+    uint8_t Bytes[3];
 };
 
-constexpr ByteTranslation Translations[] = {
-    {LineEnd, false, 2, {13, 10}, 2, {13, 10}},
-    {Tab, false, 8, {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 8, {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}},
-    {UnderlineOn, true, 3, {0x1B, 0x2D, 0x01}, 1, {UnderlineOn}},
-    {UnderlineOff, true, 3, {0x1B, 0x2D, 0x00}, 1, {UnderlineOff}},
-    {BoldOn, true, 2, {0x1B, 0x45}, 1, {BoldOn}},
-    {BoldOff, true, 2, {0x1B, 0x46}, 1, {BoldOff}},
-    {ItalicsOn, true, 2, {0x1B, 0x34}, 1, {ItalicsOn}},
-    {ItalicsOff, true, 2, {0x1B, 0x35}, 1, {ItalicsOff}},
+constexpr EpsonCommand EpsonCommands[] = {
+    {UnderlineOn, 3, {0x1B, 0x2D, 0x01}}, {UnderlineOff, 3, {0x1B, 0x2D, 0x00}},
+    {BoldOn, 2, {0x1B, 0x45}},            {BoldOff, 2, {0x1B, 0x46}},
+    {ItalicsOn, 2, {0x1B, 0x34}},         {ItalicsOff, 2, {0x1B, 0x35}},
 };
 
 bool OpenPrinterStream(PrintStream& stream) {
@@ -39,10 +32,20 @@ bool CreateFileStream(PrintStream& stream, const ShortString& name) {
     return CreateFile(name, stream.File);
 }
 
-void WriteStreamBytes(PrintStream& stream, const uint8_t* bytes, uint32_t count) {
-    bool written = stream.ToFile ? WriteBlock(stream.File, bytes, count) == static_cast<int32_t>(count)
-                                 : WritePrinter(stream.Printer, bytes, count);
+void FlushPrintStream(PrintStream& stream) {
+    uint16_t count = stream.PendingLength;
+    if (count == 0) return;
+    stream.PendingLength = 0;
+    bool written = stream.ToFile ? WriteBlock(stream.File, stream.Pending, count) == count
+                                 : WritePrinter(stream.Printer, stream.Pending, count);
     if (!written) stream.WriteError = true;
+}
+
+void WriteStreamBytes(PrintStream& stream, const uint8_t* bytes, uint32_t count) {
+    for (; count > 0; --count) {
+        if (stream.PendingLength == PrintBlockSize) FlushPrintStream(stream);
+        stream.Pending[stream.PendingLength++] = *bytes++;
+    }
 }
 
 void WriteLineEnd(PrintStream& stream) { WriteDocumentByte(stream, LineEnd); }
@@ -51,16 +54,18 @@ void PrintPageHeader(PrintStream& stream, uint16_t pageNumber) {
     ShortString header = DecimalText(pageNumber, HeaderNumberWidth);
     AppendByte(header, '.');
     WriteStreamBytes(stream, &header.Data[1], header.Length());
-    WriteLineEnd(stream);
-    for (uint8_t line = 0; line < HeaderEmptyLines; ++line) WriteLineEnd(stream);
+    // The header line's end, then the empty lines.
+    for (uint8_t line = 0; line <= HeaderEmptyLines; ++line) WriteLineEnd(stream);
 }
 
 void WriteDocumentByte(PrintStream& stream, uint8_t byte) {
-    for (const ByteTranslation& translation : Translations) {
-        if (translation.Code != byte) continue;
-        if (translation.Style && !(stream.ToFile ? stream.StyleCodesToFile : stream.EpsonCodes)) return;
-        if (stream.ToFile) WriteStreamBytes(stream, translation.File, translation.FileLength);
-        else WriteStreamBytes(stream, translation.Printer, translation.PrinterLength);
+    if (byte == LineEnd) return WriteStreamBytes(stream, LineEndBytes, sizeof LineEndBytes);
+    if (byte == Tab) return WriteStreamBytes(stream, TabSpaces, TabWidth);
+    for (const EpsonCommand& command : EpsonCommands) {
+        if (command.Code != byte) continue;
+        if (!stream.StyleCodes) return;
+        if (stream.ToFile) WriteStreamBytes(stream, &byte, 1);
+        else WriteStreamBytes(stream, command.Bytes, command.Length);
         return;
     }
     WriteStreamBytes(stream, &byte, 1);
@@ -69,5 +74,7 @@ void WriteDocumentByte(PrintStream& stream, uint8_t byte) {
 bool OutputLost(const PrintStream& stream) { return stream.ToFile ? stream.WriteError : stream.Printer.Broken; }
 
 bool CloseStream(PrintStream& stream) {
-    return stream.ToFile ? CloseFile(stream.File) : ClosePrinter(stream.Printer);
+    FlushPrintStream(stream);
+    bool closed = stream.ToFile ? CloseFile(stream.File) : ClosePrinter(stream.Printer);
+    return closed && !OutputLost(stream);
 }

@@ -112,14 +112,15 @@ TEST_F(PrinterStream, EscBeforeTheFirstByteStopsAtOnce) {
     EXPECT_EQ(Printed(), PageLengthCommand(66) + PageHeader(1));
 }
 
-TEST_F(PrinterStream, EscDuringOutputStopsAtTheNextByte) {
+TEST_F(PrinterStream, EscDuringOutputStopsAtTheEndOfItsLine) {
     ASSERT_TRUE(Start("pT\r" + NumberedLines(100)));
     {
         DeferredKeys keys(PrinterPath, {{0, "W\rYN"}, {static_cast<long>(FirstPageAndBreak().size()), "Y\x1b"}});
         Press(Key('P'));
     }
-    // Y at the pause question gives page 2 its header; one byte later Esc is seen.
-    EXPECT_EQ(Printed(), FirstPageAndBreak() + PageHeader(2) + "L");
+    // Y at the pause question gives page 2 its header; Esc, typed meanwhile,
+    // is seen at the end of that line, before the first line of page 2.
+    EXPECT_EQ(Printed(), FirstPageAndBreak() + PageHeader(2));
 
     // The page length survives a stopped job.
     long before = FileSizeOf(PrinterPath);

@@ -1,0 +1,9 @@
+// The benchmarks' clock: seconds on the monotonic clock.
+#pragma once
+#include <time.h>
+
+inline double Seconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
