@@ -27,7 +27,7 @@ struct ConversionSettings {
     bool TestRun = false;
 };
 
-// A pattern and a source path hold up to 255 bytes: Linux names are not held
+// A pattern and a source path hold up to 255 bytes: names are not held
 // to eight and three characters. A longer one is refused, never cut, since a
 // cut name could name another file.
 constexpr uint8_t PatternLimit = 255, SourcePathLimit = 255, CompressorLimit = 90, ParametersLimit = 80;

@@ -18,7 +18,7 @@ static bool SearchFor(const ShortString& name, bool mustBeExecutable, ShortStrin
         found = name;
         return true;
     }
-    // As in a shell, a name with a directory is not looked for along PATH.
+    // As the command interpreter does, a name with a directory is not looked for along PATH.
     if (NameHasDirectory(name)) return false;
     ShortString directory;
     for (uint16_t index = 0; SearchPathEntry(index, directory); ++index) {

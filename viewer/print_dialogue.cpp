@@ -68,7 +68,7 @@ static bool StartPrinterJob(ViewerState& state, PrintJob& job, bool wholeDocumen
     return true;
 }
 
-// The name is opened as a path, never handed to a shell.
+// The name is opened as a file name, never handed to a command interpreter.
 static bool StartFileJob(ViewerState& state, PrintJob& job) {
     job.Stream.StyleCodes = AskYesNo(state, "Send special style characters to file");
     ShowQuestion("Send to file: ");

@@ -12,6 +12,6 @@ constexpr char OutOfDiskSpaceText[] = "Out of disk space";
 // The bell, then the timed message.
 void ReportPrintFault(ViewerState& state, const char* message);
 
-// Shows a status text on row 25 and puts the screen on the terminal, since
-// the output may keep the viewer busy for a while without waiting for a key.
+// Shows a status text on row 25 and brings the screen up to date, since the
+// output may keep the viewer busy for a while without waiting for a key.
 void ShowPrintStatus(const char* text);
