@@ -1,5 +1,6 @@
 #include "dos/dosbox_session.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -126,7 +127,9 @@ bool DosBoxSession::Run(int timeoutSeconds) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("HOME", Directories->Home.c_str(), 1);
-        if (freopen(logPath.c_str(), "w", stdout) == nullptr || dup2(fileno(stdout), 2) < 0) _exit(126);
+        // Through the descriptors only: the parent's buffered output is not the child's to write.
+        int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (log < 0 || dup2(log, 1) < 0 || dup2(log, 2) < 0) _exit(126);
         execl(dosbox.c_str(), "dosbox", "-conf", configurationPath.c_str(), "-noconsole", "-c", mount.c_str(), "-c",
               "c:", "-c", "CALL RUN.BAT", "-c", "exit", static_cast<char*>(nullptr));
         _exit(127);

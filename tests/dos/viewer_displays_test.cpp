@@ -1,7 +1,8 @@
 // The DOS viewer on other display cards in DOSBox, the same as the Linux
 // viewer on the card CORVANE_DISPLAY names: a monochrome card (mode 7,
-// cells at B000h, colour set 0 whatever the block holds) and a CGA (the
-// retrace wait on every cell, blinking switched through port 3D8h).
+// cells at B000h, colour set 0 whatever the block holds), a CGA (the
+// retrace wait on every cell, blinking switched through port 3D8h) and an
+// EGA (blinking switched through the BIOS, as on a VGA).
 #include <gtest/gtest.h>
 
 #include "dos/viewer_runs.h"
@@ -34,5 +35,11 @@ TEST(DosViewerDisplays, ColourCardWithoutEgaOrVga) {
     ComparedRuns runs("cga");
     ASSERT_TRUE(runs.Run(DisplayCases()));
     EXPECT_EQ(runs.Dos(0).Screens[0].VideoMode, 3);
+    EXPECT_EQ(runs.Dos(0).Screens[0].AttrAt(1, 2), ColourSetFor(9).Main);
+}
+
+TEST(DosViewerDisplays, EgaCard) {
+    ComparedRuns runs("ega");
+    ASSERT_TRUE(runs.Run(DisplayCases()));
     EXPECT_EQ(runs.Dos(0).Screens[0].AttrAt(1, 2), ColourSetFor(9).Main);
 }
