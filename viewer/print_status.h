@@ -3,11 +3,12 @@
 
 #include "viewer/viewer_state.h"
 
-constexpr char PrintingText[] = "  PRINTING (press Esc to cancel)  ";
-constexpr char SendingToFileText[] = "  SENDING TO FILE ";
-constexpr char PrinterNotReadyText[] = "   PRINTER NOT READY   ";
-constexpr char FileNotFoundText[] = "File not found";
-constexpr char OutOfDiskSpaceText[] = "Out of disk space";
+// Inline, so that every file that shows one shares one copy in the image.
+inline constexpr char PrintingText[] = "  PRINTING (press Esc to cancel)  ";
+inline constexpr char SendingToFileText[] = "  SENDING TO FILE ";
+inline constexpr char PrinterNotReadyText[] = "   PRINTER NOT READY   ";
+inline constexpr char FileNotFoundText[] = "File not found";
+inline constexpr char OutOfDiskSpaceText[] = "Out of disk space";
 
 // The bell, then the timed message.
 void ReportPrintFault(ViewerState& state, const char* message);
