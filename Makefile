@@ -53,7 +53,7 @@ unit-asan: deps-test
 	@test -f $(ASAN_DIR)/Makefile || cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON
 	@# Brings the build files up to date first, so that targets added since the last run are known.
 	cmake --build $(ASAN_DIR) --target cmake_check_build_system
-	cmake --build $(ASAN_DIR) -j $(JOBS) --target viewer_unit_tests converter_unit_tests fuzz_replays
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target viewer_unit_tests converter_unit_tests platform_contract_tests fuzz_replays
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) -L 'unit|replay'
 
 # The fuzz targets against libFuzzer, built with clang, each run for

@@ -3,8 +3,9 @@
 # other); templates, tests and benchmarks stand above all and are not checked.
 # Beside the layers: only the platform's own implementation folder may include
 # that implementation's headers (the rest sees the contract in platform/*.h),
-# and the portable folders include no system header but <stdint.h>,
-# <stddef.h> and <string.h>.
+# the portable folders include no system header but <stdint.h>, <stddef.h>
+# and <string.h>, and the platform contract tests (tests/platform) include no
+# implementation's header, so that every implementation can run them.
 #   cmake -DSOURCE_DIR=<tree> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
@@ -56,6 +57,15 @@ foreach(folder format platform toolkit viewer converter)
                 list(APPEND faults "${file}: \"${header}\" belongs to the ${CMAKE_MATCH_1} implementation")
             endif()
         endforeach()
+    endforeach()
+endforeach()
+
+file(GLOB_RECURSE contract_tests RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tests/platform/*.h ${SOURCE_DIR}/tests/platform/*.cpp)
+foreach(file ${contract_tests})
+    file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"platform/[^/\"]+/")
+    foreach(line ${includes})
+        string(REGEX MATCH "platform/[^/\"]+/[^\"]*" header "${line}")
+        list(APPEND faults "${file}: \"${header}\" is an implementation's header in a contract test")
     endforeach()
 endforeach()
 

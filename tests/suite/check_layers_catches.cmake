@@ -12,7 +12,8 @@ set(cases
     "toolkit/system.cpp|<unistd.h>|<unistd.h> is a system header"
     "viewer/beside.cpp|\"converter/messages.h\"|\"converter/messages.h\" belongs to converter, beside viewer"
     "converter/inner.cpp|\"platform/linux/presenter.h\"|\"platform/linux/presenter.h\" belongs to the linux implementation"
-    "converter/outside.cpp|\"tests/support/scratch_files.h\"|\"tests/support/scratch_files.h\" is no product header")
+    "converter/outside.cpp|\"tests/support/scratch_files.h\"|\"tests/support/scratch_files.h\" is no product header"
+    "tests/platform/hooks_test.cpp|\"platform/linux/test_hooks.h\"|\"platform/linux/test_hooks.h\" is an implementation's header in a contract test")
 foreach(entry ${cases})
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 file)
@@ -22,6 +23,7 @@ endforeach()
 # Includes that are right: downward, beside the file, and an implementation's own.
 file(WRITE ${WORK_DIR}/viewer/right.cpp "#include \"toolkit/display.h\"\n#include \"platform/console.h\"\n")
 file(WRITE ${WORK_DIR}/platform/linux/own.cpp "#include \"platform/linux/presenter.h\"\n#include \"inline.h\"\n")
+file(WRITE ${WORK_DIR}/tests/platform/right_test.cpp "#include \"platform/files.h\"\n#include <string>\n")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${CHECK}
     RESULT_VARIABLE result ERROR_VARIABLE output)
@@ -38,7 +40,7 @@ foreach(entry ${cases})
         message(FATAL_ERROR "The layer check did not report ${file}: ${said}\n${output}")
     endif()
 endforeach()
-foreach(right viewer/right.cpp platform/linux/own.cpp)
+foreach(right viewer/right.cpp platform/linux/own.cpp tests/platform/right_test.cpp)
     string(FIND "${output}" "${right}" at)
     if(NOT at EQUAL -1)
         message(FATAL_ERROR "The layer check reported a right include in ${right}:\n${output}")
