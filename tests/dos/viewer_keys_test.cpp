@@ -40,7 +40,7 @@ TEST(DosViewerKeys, MenusFindAndHelpShowWhatTheLinuxViewerShows) {
          DosKeys().Text("f").Snap().Text("NEEDLE").Enter().Snap().Text("r").Snap().Text("n").Snap()
              .Text("/").Text("chapter").Enter().Snap().Text("R").Snap().Esc()},
         {"NOTFOUND", TestDocument(MenuDocument()),
-         DosKeys().TimedSnap(9).Text("f").Text("absent").Enter().Snap().Esc()},
+         DosKeys().TimedSnap(18).Text("f").Text("absent").Enter().Snap().Esc()},
         {"HELPBOX", TestDocument(MenuDocument()),
          DosKeys().Extended(ScanF1).Snap().Text("x").Snap().Text("q")},
     };

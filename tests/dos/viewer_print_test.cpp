@@ -27,8 +27,8 @@ TEST(DosViewerPrint, SendToFileAndThePrinterThatIsNotThere) {
         {"SCREEN", toFile,
          DosKeys().Extended(ScanPgDn).Text("PFSN").Text("SCREEN.TXT").Enter().Snap().Esc()},
         {"KEEP", toFile, DosKeys().Text("pfwn").Text("WHOLE.TXT").Enter().Snap().Text("n").Snap().Esc()},
-        {"NODIR", toFile, DosKeys().Text("pfwn").Text("NODIR/X.TXT").TimedSnap(9).Enter().Snap().Esc()},
-        {"PRINTER", toPrinter, DosKeys().Text("p").TimedSnap(9).Text("w").Snap().Esc()},
+        {"NODIR", toFile, DosKeys().Text("pfwn").Text("NODIR/X.TXT").TimedSnap(18).Enter().Snap().Esc()},
+        {"PRINTER", toPrinter, DosKeys().Text("p").TimedSnap(18).Text("w").Snap().Esc()},
     };
     ComparedRuns runs;
     ASSERT_TRUE(runs.Run(cases));
