@@ -40,16 +40,16 @@ struct DocumentSettings {
     ColourSet Colours = {};
 };
 
-// The settings of a block read byte by byte: read(offset) gives the byte at
-// an offset from the block's left-margin byte, so the block may lie where a
-// plain pointer cannot reach.
+// The settings of a block read byte by byte: readByte(offset) gives the byte
+// at an offset from the block's left-margin byte, so the block may lie where
+// a plain pointer cannot reach.
 template <typename ReadByte>
-DocumentSettings ReadDocumentSettingsWith(ReadByte read, uint32_t capacity) {
+DocumentSettings ReadDocumentSettingsWith(ReadByte readByte, uint32_t capacity) {
     DocumentSettings settings;
-    settings.LeftMargin = read(BlockLeftMargin);
-    settings.StoredLength = static_cast<uint16_t>(read(BlockStoredLength) | read(BlockStoredLength + 1) << 8);
-    settings.Colours = {read(BlockColours(capacity)), read(BlockColours(capacity) + 1),
-                        read(BlockColours(capacity) + 2)};
+    settings.LeftMargin = readByte(BlockLeftMargin);
+    settings.StoredLength = static_cast<uint16_t>(readByte(BlockStoredLength) | readByte(BlockStoredLength + 1) << 8);
+    settings.Colours = {readByte(BlockColours(capacity)), readByte(BlockColours(capacity) + 1),
+                        readByte(BlockColours(capacity) + 2)};
     return settings;
 }
 
