@@ -65,7 +65,10 @@ void StartPresenterOn(int descriptor, const TerminalKind& kind) {
     Presenter.Active = true;
 }
 
-void StopPresenter() { Presenter.Active = false; }
+void StopPresenter() {
+    Presenter.Active = false;
+    NoScreen = false;
+}
 
 static void ReadTerminalSize() {
     winsize size = {};

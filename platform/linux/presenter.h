@@ -30,5 +30,6 @@ struct TerminalKind {
 // For tests: presents on descriptor as on such a terminal, without touching
 // terminal modes or signal handlers. The first sync repaints everything.
 void StartPresenterOn(int descriptor, const TerminalKind& kind);
-// For tests: stops presenting; nothing is restored.
+// For tests: stops presenting, and a screen counts as shown again, as
+// before any start; nothing is restored.
 void StopPresenter();

@@ -13,6 +13,7 @@
 #include "platform/linux/presenter.h"
 #include "platform/linux/service_start.h"
 #include "platform/linux/video_cells.h"
+#include "platform/screen.h"
 #include "platform/video_memory.h"
 #include "toolkit/display.h"
 
@@ -290,6 +291,8 @@ TEST(PresenterWithoutTerminal, StartAndSyncWriteNothing) {
     NotePresenterScroll(2, 24, true);
     PresenterBell();
     SyncPresenter();
+    EXPECT_FALSE(ScreenShown());
+    StopPresenter();  // the tests after this one have a screen again
     dup2(savedOutput, STDOUT_FILENO);
     close(savedOutput);
     close(ends[1]);
