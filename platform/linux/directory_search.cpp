@@ -11,7 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/linux/path_text.h"
-#include "platform/linux/wildcard_match.h"
+#include "platform/shared/wildcard_match.h"
 
 constexpr int FoundEntry = 0, PathNotFound = 3, NoMoreFiles = 18;
 

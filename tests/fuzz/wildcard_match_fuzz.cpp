@@ -10,7 +10,7 @@
 
 #include "format/short_string.h"
 #include "fuzz_check.h"
-#include "platform/linux/wildcard_match.h"
+#include "platform/shared/wildcard_match.h"
 
 // '*' any run, '?' any one byte, letters in either case.
 static bool PlainMatches(const std::string& pattern, const std::string& name) {

@@ -1,4 +1,4 @@
-#include "platform/linux/wildcard_match.h"
+#include "platform/shared/wildcard_match.h"
 
 #include <string.h>
 

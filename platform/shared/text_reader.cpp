@@ -1,0 +1,70 @@
+#include "platform/shared/text_reader.h"
+
+constexpr uint8_t CtrlZ = 0x1A, CarriageReturn = 13, LineFeed = 10;
+constexpr int EndOfText = -1;
+
+void StartTextFile(TextFile* file, int32_t handle, int64_t size) {
+    file->Handle = handle;
+    file->Filled = file->Next = 0;
+    file->Size = file->Unread = size;
+    file->Failed = file->Exhausted = false;
+}
+
+static bool FillBuffer(TextFile* file) {
+    if (file->Exhausted || file->Unread == 0) return false;
+    uint32_t wanted = file->Unread < TextBufferBytes ? static_cast<uint32_t>(file->Unread) : TextBufferBytes;
+    int32_t got = ReadTextBytes(file->Handle, file->Buffer, wanted);
+    if (got <= 0) {
+        file->Failed = got < 0;
+        file->Exhausted = true;
+        return false;
+    }
+    file->Filled = static_cast<uint32_t>(got);
+    file->Next = 0;
+    file->Unread -= got;
+    return true;
+}
+
+// The next byte, left unread; EndOfText after the last one and from a Ctrl-Z on.
+static int PeekByte(TextFile* file) {
+    if (file->Next == file->Filled && !FillBuffer(file)) return EndOfText;
+    if (file->Buffer[file->Next] == CtrlZ) {
+        file->Exhausted = true;
+        file->Next = file->Filled;
+        return EndOfText;
+    }
+    return file->Buffer[file->Next];
+}
+
+static int NextByte(TextFile* file) {
+    int byte = PeekByte(file);
+    if (byte != EndOfText) ++file->Next;
+    return byte;
+}
+
+int64_t TextFileSize(TextFile* file) { return file->Size; }
+
+bool RestartTextFile(TextFile* file) {
+    file->Filled = file->Next = 0;
+    file->Unread = file->Size;
+    file->Exhausted = file->Failed = !RewindTextHandle(file->Handle);
+    return !file->Failed;
+}
+
+// A failed read is not the end: the next ReadTextLine reports it.
+bool TextFileAtEnd(TextFile* file) { return PeekByte(file) == EndOfText && !file->Failed; }
+
+bool ReadTextLine(TextFile* file, RawLine& line) {
+    line.Length = 0;
+    for (;;) {
+        int byte = NextByte(file);
+        if (byte == EndOfText || byte == LineFeed) break;
+        if (byte == CarriageReturn) {
+            if (PeekByte(file) == LineFeed) ++file->Next;
+            break;
+        }
+        // Past the room of a raw line the rest of the line is skipped.
+        if (line.Length < MaxRawLineLength) line.Data[line.Length++] = static_cast<uint8_t>(byte);
+    }
+    return !file->Failed;
+}
