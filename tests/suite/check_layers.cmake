@@ -3,6 +3,7 @@
 # other); templates, tests and benchmarks stand above all and are not checked.
 # Beside the layers: only the platform's own implementation folder may include
 # that implementation's headers (the rest sees the contract in platform/*.h),
+# and only implementation folders the rules they share (platform/shared),
 # the portable folders include no system header but <stdint.h>, <stddef.h>
 # and <string.h>, and the platform contract tests (tests/platform) include no
 # implementation's header, so that every implementation can run them.
@@ -53,6 +54,11 @@ foreach(folder format platform toolkit viewer converter)
                 list(APPEND faults "${file}: \"${header}\" belongs to ${layer}, a layer above ${folder}")
             elseif(rank_${layer} EQUAL rank_${folder} AND NOT layer STREQUAL folder)
                 list(APPEND faults "${file}: \"${header}\" belongs to ${layer}, beside ${folder}")
+            elseif(header MATCHES "^platform/shared/")
+                # The rules every implementation keeps alike are the implementations' own.
+                if(NOT own_implementation)
+                    list(APPEND faults "${file}: \"${header}\" belongs to the implementations of the platform")
+                endif()
             elseif(header MATCHES "^platform/([^/]+)/" AND NOT CMAKE_MATCH_1 STREQUAL own_implementation)
                 list(APPEND faults "${file}: \"${header}\" belongs to the ${CMAKE_MATCH_1} implementation")
             endif()

@@ -12,6 +12,7 @@ set(cases
     "toolkit/system.cpp|<unistd.h>|<unistd.h> is a system header"
     "viewer/beside.cpp|\"converter/messages.h\"|\"converter/messages.h\" belongs to converter, beside viewer"
     "converter/inner.cpp|\"platform/linux/presenter.h\"|\"platform/linux/presenter.h\" belongs to the linux implementation"
+    "toolkit/rules.cpp|\"platform/shared/wildcard_match.h\"|\"platform/shared/wildcard_match.h\" belongs to the implementations of the platform"
     "converter/outside.cpp|\"tests/support/scratch_files.h\"|\"tests/support/scratch_files.h\" is no product header"
     "tests/platform/hooks_test.cpp|\"platform/linux/test_hooks.h\"|\"platform/linux/test_hooks.h\" is an implementation's header in a contract test")
 foreach(entry ${cases})
@@ -20,9 +21,11 @@ foreach(entry ${cases})
     list(GET parts 1 include)
     file(WRITE ${WORK_DIR}/${file} "#include <stdint.h>\n#include \"format/short_string.h\"\n#include ${include}\n")
 endforeach()
-# Includes that are right: downward, beside the file, and an implementation's own.
+# Includes that are right: downward, beside the file, an implementation's own
+# and the rules the implementations share.
 file(WRITE ${WORK_DIR}/viewer/right.cpp "#include \"toolkit/display.h\"\n#include \"platform/console.h\"\n")
-file(WRITE ${WORK_DIR}/platform/linux/own.cpp "#include \"platform/linux/presenter.h\"\n#include \"inline.h\"\n")
+file(WRITE ${WORK_DIR}/platform/linux/own.cpp
+     "#include \"platform/linux/presenter.h\"\n#include \"inline.h\"\n#include \"platform/shared/text_reader.h\"\n")
 file(WRITE ${WORK_DIR}/tests/platform/right_test.cpp "#include \"platform/files.h\"\n#include <string>\n")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${CHECK}
