@@ -6,20 +6,17 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/linux/open_without_waiting.h"
 #include "platform/linux/path_text.h"
 
 bool OpenFile(const ShortString& name, FileAccess access, FileHandle& file) {
     PathText path(name);
     int flags = access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
-    file.Number = open(path.Text, flags | O_CLOEXEC);
-    if (file.Number < 0) return false;
+    // DOS cannot open a directory as a file. Opening is how a name is found
+    // to exist, and that must not wait on a FIFO of that name.
     struct stat info;
-    // DOS cannot open a directory as a file.
-    if (fstat(file.Number, &info) != 0 || S_ISDIR(info.st_mode)) {
-        CloseFile(file);
-        return false;
-    }
-    return true;
+    file.Number = OpenWithoutWaiting(path.Text, flags, OpenKinds::AnyButDirectory, info);
+    return file.Number >= 0;
 }
 
 bool CreateFile(const ShortString& name, FileHandle& file) {

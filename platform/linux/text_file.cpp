@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/linux/open_without_waiting.h"
 #include "platform/linux/path_text.h"
 #include "platform/shared/text_reader.h"
 
@@ -19,34 +20,18 @@ int32_t ReadTextBytes(int32_t handle, uint8_t* buffer, uint32_t count) {
 
 bool RewindTextHandle(int32_t handle) { return lseek(handle, 0, SEEK_SET) == 0; }
 
-// A device or a FIFO may never end, or block the open itself: only a regular
-// file is opened. The first look keeps devices from being opened at all; the
-// open does not wait (a FIFO put in the name's place meanwhile), and what was
-// opened is looked at once more.
-static int OpenRegularFile(const char* path, int64_t& size) {
-    struct stat info;
-    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
-    int descriptor = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (descriptor < 0) return -1;
-    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(descriptor);
-        return -1;
-    }
-    size = info.st_size;
-    return descriptor;
-}
-
 TextFile* OpenTextFile(const ShortString& name) {
     PathText path(name);
-    int64_t size = 0;
-    int descriptor = OpenRegularFile(path.Text, size);
+    // A device or a FIFO may never end: only a regular file is read.
+    struct stat info;
+    int descriptor = OpenWithoutWaiting(path.Text, O_RDONLY, OpenKinds::RegularOnly, info);
     if (descriptor < 0) return nullptr;
     TextFile* file = static_cast<TextFile*>(malloc(sizeof(TextFile)));
     if (file == nullptr) {
         close(descriptor);
         return nullptr;
     }
-    StartTextFile(file, descriptor, size);
+    StartTextFile(file, descriptor, info.st_size);
     return file;
 }
 

@@ -177,6 +177,20 @@ TEST(ConverterRun, SourcesThatAreNoRegularFiles) {
     }
 }
 
+// A FIFO named like the viewer exists: the overwrite question comes at once,
+// without waiting for another end, and N leaves the FIFO as it is.
+TEST(ConverterRun, FifoNamedLikeTheViewerIsAskedAbout) {
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("notes.txt"), "text\r\n");
+    ASSERT_EQ(mkfifo(directory.Path("NOTES.EXE").c_str(), 0644), 0);
+    RunResult run = RunCvmake(directory.Path(), {"notes.txt"}, std::string(DefaultAnswers) + "N");
+    EXPECT_TRUE(HasLine(run.Output, "NOTES.EXE already exists.  Overwrite ? (Y/N) N")) << run.Output;
+    EXPECT_EQ(run.Output.find("Writing to"), std::string::npos) << run.Output;
+    struct stat info;
+    ASSERT_EQ(stat(directory.Path("NOTES.EXE").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
 // A target number goes in whole: a line that has no room for its digits
 // ends the run with a message naming the line, never a shorter number.
 TEST(ConverterRun, TargetNumberIsWrittenWholeOrRefused) {

@@ -43,6 +43,19 @@ TEST_F(SendToFile, OverwriteQuestion) {
     EXPECT_EQ(ReadFileText(path), "new\r\n");
 }
 
+// A FIFO of that name exists too: the question comes at once, without
+// waiting for a writer that never comes, and N leaves the FIFO alone.
+TEST_F(SendToFile, OverwriteQuestionForAFifo) {
+    ASSERT_TRUE(Start("fT\rnew\r"));
+    std::string path = Directory.Path("OUTFILE");
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    Print("FWN\rN");
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(Printed(), "");
+}
+
 TEST_F(SendToFile, StatusAndPromptsOnRow25) {
     ASSERT_TRUE(Start("fT\rab\r"));
     QueueKeys("FWN");
