@@ -103,7 +103,7 @@ static void RestoreAtExit(int) {
 }
 
 void StartConsole() {
-    SetConsoleOutput(STDOUT_FILENO, isatty(STDOUT_FILENO) == 1);
+    SetConsoleOutput(STDOUT_FILENO, IsTerminal(STDOUT_FILENO));
     SetConsoleErrorOutput(STDERR_FILENO);
     Stream.Attr = StartupAttr;
     TakeTerminal();
