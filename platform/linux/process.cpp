@@ -1,8 +1,10 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "platform/linux/environment.h"
 #include "platform/linux/program_end.h"
@@ -15,7 +17,19 @@ static ExitHook Hook = nullptr;
 
 extern char** environ;
 
+// A standard descriptor that was closed when the program started gets
+// /dev/null, before anything else is opened: otherwise the next file or pipe
+// opened would take its number, so that the keys would be read from the
+// signal pipe (a wait without end) or the console written into a viewer.
+// open takes the lowest free number, which is the closed one, since the
+// ones below it are open by then.
+static void OpenClosedStandardDescriptors() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor)
+        if (fcntl(descriptor, F_GETFD) == -1) open("/dev/null", O_RDWR);
+}
+
 void StartProcess(int argumentCount, char** arguments) {
+    OpenClosedStandardDescriptors();
     Count = argumentCount;
     Arguments = arguments;
     // A closed pipe (a print spooler that has gone) shows as a failed write

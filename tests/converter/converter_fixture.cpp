@@ -47,6 +47,7 @@ RunResult RunCvmake(const std::string& directory, const std::vector<std::string>
     if (child == 0) {
         if (inputKind == Input::Piped) dup2(in[0], STDIN_FILENO);
         else close(STDIN_FILENO);
+        if (inputKind == Input::Empty && open("/dev/null", O_RDONLY) != STDIN_FILENO) _exit(126);
         dup2(out[1], STDOUT_FILENO);
         dup2(errors, STDERR_FILENO);
         close(in[0]), close(in[1]), close(out[0]), close(out[1]), close(errors);

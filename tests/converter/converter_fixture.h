@@ -16,8 +16,8 @@ struct RunResult {
 };
 
 // What cvmake's standard input is: a pipe that holds the input and is then
-// closed, or no open descriptor at all, where any read fails.
-enum class Input { Piped, Closed };
+// closed, no open descriptor at all, or /dev/null, where a read finds the end.
+enum class Input { Piped, Closed, Empty };
 
 // Runs the built cvmake in directory, its standard input fed with input and
 // then closed. environment entries are set (or, with an empty value, removed).

@@ -139,6 +139,13 @@ TEST(ConverterRun, InputEndingBeforeAnAnswerIsAFailure) {
         EXPECT_TRUE(HasLine(run.Errors, "Input ended before the answer was given.")) << run.Output;
         EXPECT_EQ(run.Output.find("Reading"), std::string::npos);
     }
+    // A standard input that was closed, or /dev/null, has ended too: the
+    // closed descriptor's number is lent to no pipe that would be waited on.
+    for (Input input : {Input::Closed, Input::Empty}) {
+        RunResult run = RunCvmake(directory.Path(), {"a.txt"}, "", {}, input);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_TRUE(HasLine(run.Errors, "Input ended before the answer was given.")) << run.Errors;
+    }
 }
 
 TEST(ConverterRun, TextFileLimits) {
