@@ -27,6 +27,22 @@ struct ConversionSettings {
     bool TestRun = false;
 };
 
+// The command line as read before the banner: where the pattern and the
+// colour argument stand, and the questions the options answered (their
+// answers are in ConversionSettings, but for the overwrite question, which is
+// asked for each file).
+struct CommandLine {
+    int PatternArgument = 1;     // the position of the pattern among the arguments
+    int OperandCount = 0;        // the pattern and the colour argument after the options
+    bool OptionsGiven = false;
+    int16_t ColourOption = -1;   // checked already: from --colour=, or from the colour argument after options; -1 none
+    bool CompressionAnswered = false;  // the compression question, the program's name and its parameters
+    bool IndentAnswered = false;
+    bool TestRunAnswered = false;
+    bool OverwriteAnswered = false;
+    bool Overwrite = false;
+};
+
 // A pattern and a source path hold up to 255 bytes: names are not held
 // to eight and three characters. A longer one is refused, never cut, since a
 // cut name could name another file.
@@ -50,6 +66,7 @@ struct SourceLines {
 
 struct ConverterState {
     const ViewerTarget* Target = &LinuxViewers;  // the viewers this run writes
+    CommandLine Command;
     ConversionSettings Settings;
     ShortString Pattern;          // the first argument, upper-cased
     DirectorySearch Search;       // its Directory (real case) and Name make the source path

@@ -12,6 +12,13 @@ constexpr int16_t CompressorWidth = 25, ParametersWidth = 15, IndentWidth = 3;
 constexpr uint8_t IndentDigits = 3;
 constexpr int32_t HighestIndent = 79;
 
+bool ParseIndent(const ShortString& text, uint8_t& indent) {
+    int32_t value;
+    if (!ParseNumber(text, value, true) || value < 0 || value > HighestIndent) return false;
+    indent = static_cast<uint8_t>(value);
+    return true;
+}
+
 static void Prompt(ConverterState& state, int16_t width, const char* prompt, ShortString& value, uint8_t& lastKey) {
     PromptLine(ConsoleWhereX(), ConsoleWhereY(), width, MakeShortString(prompt), value, lastKey, state.InsertMode);
     StopIfInputEnded(state);
@@ -42,8 +49,7 @@ static bool ChooseCompressor(ConverterState& state) {
     ShortString path;
     CompressorSearch search = FindCompressor(name, path);
     if (search == CompressorSearch::NotFound) return RefuseCompressor("", name, " not found");
-    // The path and its space must fit the field: cut, it would name another program.
-    if (search == CompressorSearch::PathTooLong || path.Length() + 1u > CompressorLimit)
+    if (search == CompressorSearch::PathTooLong)
         return RefuseCompressor("Compression program path too long: ", path, ".  Max length: 89 bytes.");
     settings.Compressor = path;
     settings.CompressorParameters = ShortString();
@@ -89,21 +95,21 @@ static void AskIndent(ConverterState& state) {
         uint8_t lastKey;
         Prompt(state, IndentWidth, "Number of extra spaces to indent text from left: ", text, lastKey);
         CutTo(text, IndentDigits);
-        if (lastKey == EndedByEsc) break;
-        int32_t value;
-        if (ParseNumber(text, value, true) && value >= 0 && value <= HighestIndent) {
-            state.Settings.Indent = static_cast<uint8_t>(value);
-            break;
-        }
+        if (lastKey == EndedByEsc || ParseIndent(text, state.Settings.Indent)) break;
     }
     ConsoleWriteLine();
     ConsoleWriteLine();
 }
 
-void RunDialogue(ConverterState& state) {
-    AskCompression(state);
-    AskIndent(state);
+static void AskTestRun(ConverterState& state) {
     uint8_t answer = AskYesNo(state, "Automatically test run the new executables once created ? (Y/N) N", false);
     state.Settings.TestRun = answer == AnswerYes;
     ConsoleWriteLine();
+}
+
+void RunDialogue(ConverterState& state) {
+    const CommandLine& command = state.Command;
+    if (!command.CompressionAnswered) AskCompression(state);
+    if (!command.IndentAnswered) AskIndent(state);
+    if (!command.TestRunAnswered) AskTestRun(state);
 }

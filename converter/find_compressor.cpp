@@ -49,7 +49,9 @@ CompressorSearch FindCompressor(const ShortString& name, ShortString& path) {
         if (!located) located = SearchFor(name, true, found);
     }
     if (!located) return CompressorSearch::NotFound;
-    if (FullPath(found, path)) return CompressorSearch::Found;
-    path = found;
-    return CompressorSearch::PathTooLong;
+    if (!FullPath(found, path)) {
+        path = found;
+        return CompressorSearch::PathTooLong;
+    }
+    return path.Length() + 1u > CompressorLimit ? CompressorSearch::PathTooLong : CompressorSearch::Found;
 }

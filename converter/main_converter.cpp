@@ -1,4 +1,5 @@
-// The converter's entry: the platform start-up, display detection and probe, the run.
+// The converter's entry: the platform start-up, display detection and probe, the command line, the run.
+#include "converter/command_line.h"
 #include "converter/run_converter.h"
 #include "converter/stop_converter.h"
 #include "platform/console.h"
@@ -14,6 +15,8 @@ int main(int argumentCount, char** arguments) {
     ProbeConverterDisplay();
     StartCursor();
     ConsoleBreakCheckOff();
+    // --help, --version and a wrong option end the run before the banner.
+    ReadCommandLine(State);
     WriteBanner();
     RunConverter(State);
     StopConverter(State, State.FailedFiles == 0 ? ExitNormal : ExitFailure);

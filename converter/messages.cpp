@@ -7,14 +7,16 @@ void StartErrorLine() {
     ConsoleBeginErrorLine();
 }
 
-void WriteName(const ShortString& name) {
+ShortString ShownName(const ShortString& name) {
     ShortString shown = name;
     for (unsigned i = 1; i <= shown.Length(); ++i) {
         uint8_t& byte = shown[static_cast<uint8_t>(i)];
         if (byte < 32 || byte == 127) byte = '?';
     }
-    ConsoleWrite(shown);
+    return shown;
 }
+
+void WriteName(const ShortString& name) { ConsoleWrite(ShownName(name)); }
 
 void WriteNamed(const char* head, const ShortString& name, const char* tail) {
     ConsoleWrite(head);

@@ -14,7 +14,10 @@ constexpr char NameLimitTail[] = ".  Max length: 255 bytes.";
 // EndFileError ends it.
 void StartErrorLine();
 
-// The name whole, each byte 0-31 and 127 as '?'.
+// The name as a message shows it: each byte 0-31 and 127 as '?'.
+ShortString ShownName(const ShortString& name);
+
+// The name whole, as ShownName shows it.
 void WriteName(const ShortString& name);
 
 // head, the name as WriteName shows it, tail; no line end.

@@ -5,6 +5,7 @@
 #include "converter/convert_files.h"
 #include "converter/dialogue.h"
 #include "converter/stop_converter.h"
+#include "converter/version.h"
 #include "platform/console.h"
 #include "platform/process.h"
 #include "toolkit/display.h"
@@ -14,7 +15,7 @@ void WriteBanner() {
     ConsoleWriteLine();
     ConsoleSetAttr(MakeAttr(14, 0));
     ConsoleWrite("       - CORVANE  V");
-    ConsoleWrite("2.6");
+    ConsoleWrite(ConverterVersion);
     ConsoleWrite("    TEXT FILE TO .EXE CONVERTER  -  FAST! -");
     ConsoleWriteLine();
     ConsoleWrite("       Corvane turns text files into programs that show themselves.");
@@ -50,13 +51,15 @@ void WriteBanner() {
     StopConverter(state, ExitFailure);
 }
 
+// The colour argument of the positional form keeps its message and the
+// chart; after options the command line has checked it already.
 static void ChooseColours(ConverterState& state) {
-    state.Settings.Colours = ColourNumbersFor(0);
-    if (ArgumentCount() < 2) return;
-    int32_t option;
-    if (!ParseNumber(Argument(2), option, true) || option < 0 || option > HighestColourOption)
+    const CommandLine& command = state.Command;
+    uint8_t option = 0;
+    if (command.ColourOption >= 0) option = static_cast<uint8_t>(command.ColourOption);
+    else if (command.OperandCount == 2 && !ParseColourOption(Argument(command.PatternArgument + 1), option))
         RejectColourOption(state);
-    state.Settings.Colours = ColourNumbersFor(static_cast<uint8_t>(option));
+    state.Settings.Colours = ColourNumbersFor(option);
 }
 
 // Every entry but directories: on Linux every directory holds the dot
@@ -73,8 +76,9 @@ static void FindFirstFile(ConverterState& state) {
 // A pattern that a ShortString cannot hold is refused: cut, it could match
 // another file. The message shows its first 255 bytes.
 static void TakePattern(ConverterState& state) {
-    state.Pattern = Argument(1);
-    if (ArgumentLength(1) > PatternLimit)
+    int position = state.Command.PatternArgument;
+    state.Pattern = Argument(position);
+    if (ArgumentLength(position) > PatternLimit)
         FatalError(state, "Pattern too long: ", state.Pattern, " . . .  Max length: 255 bytes.");
 }
 
@@ -107,7 +111,7 @@ static void ChooseTarget(ConverterState& state) {
 void RunConverter(ConverterState& state) {
     state.SavedAttr = ConsoleAttr();
     ChooseTarget(state);
-    if (ArgumentCount() == 0 || ArgumentCount() > 2) ShowUsage(state);
+    if (state.Command.OperandCount == 0 || state.Command.OperandCount > 2) ShowUsage(state);
     ChooseColours(state);
     ConsoleWriteLine();
     TakePattern(state);

@@ -7,7 +7,8 @@
 // foreground light grey.
 void WriteBanner();
 
-// From the argument check to the closing lines; returns only after the last
-// file, FailedFiles telling whether each was converted as asked. The usage
-// and bad-option paths end the run with ExitFailure.
+// From the argument check to the closing lines, on the command line as
+// ReadCommandLine left it; returns only after the last file, FailedFiles
+// telling whether each was converted as asked. The usage and bad-colour
+// paths end the run with ExitFailure.
 void RunConverter(ConverterState& state);

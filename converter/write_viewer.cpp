@@ -20,11 +20,19 @@
 #include "toolkit/display.h"
 #include "toolkit/read_key.h"
 
-// Asks before an existing file is replaced; false when it is to stay.
+// Asks before an existing file is replaced, unless the command line
+// answered for every file; false when it is to stay.
 static bool MayWrite(ConverterState& state, const ShortString& outputName) {
     FileHandle existing;
     if (!OpenFile(outputName, FileAccess::ReadWrite, existing)) return true;
     CloseFile(existing);
+    if (state.Command.OverwriteAnswered) {
+        if (!state.Command.Overwrite) {
+            WriteNamed("", outputName, " already exists: kept");
+            ConsoleWriteLine();
+        }
+        return state.Command.Overwrite;
+    }
     ConsoleSetForeground(15);
     WriteName(outputName);
     uint8_t answer = AskYesNo(state, " already exists.  Overwrite ? (Y/N) N", false);

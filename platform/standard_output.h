@@ -2,6 +2,8 @@
 #pragma once
 #include <stdint.h>
 
+#include "format/short_string.h"
+
 // Standard output is a file or a pipe, which takes text, and not a terminal
 // (whether or not it can show a screen).
 bool OutputTakesText();
@@ -15,3 +17,4 @@ bool FinishOutput();
 
 // A message of one line on standard error.
 void WriteErrorLine(const char* text);
+void WriteErrorLine(const ShortString& text);

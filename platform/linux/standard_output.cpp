@@ -40,7 +40,11 @@ bool FinishOutput() {
     return !WriteFailed;
 }
 
-void WriteErrorLine(const char* text) {
-    WriteFully(STDERR_FILENO, reinterpret_cast<const uint8_t*>(text), static_cast<uint32_t>(strlen(text)));
-    WriteFully(STDERR_FILENO, reinterpret_cast<const uint8_t*>("\n"), 1);
+void WriteErrorLine(const ShortString& text) {
+    uint8_t line[sizeof text.Data];
+    memcpy(line, text.Data + 1, text.Length());
+    line[text.Length()] = '\n';
+    WriteFully(STDERR_FILENO, line, text.Length() + 1u);
 }
+
+void WriteErrorLine(const char* text) { WriteErrorLine(MakeShortString(text)); }

@@ -139,6 +139,33 @@ TEST_F(Dialogue, CompressorInTheCurrentDirectoryFirst) {
     EXPECT_EQ(Text(State->Settings.Compressor), Directory.Path() + "/PACK.EXE ");
 }
 
+// Only the questions the command line left open are asked, each as before.
+TEST_F(Dialogue, QuestionsAnsweredOnTheCommandLineAreSkipped) {
+    struct Case {
+        bool compression, indent, testRun;
+        const char* keys;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, true, true, "", ""},
+        {true, false, true, "7\r", "Number of extra spaces to indent text from left: 7\n\n"},
+        {true, true, false, "Y", "Automatically test run the new executables once created ? (Y/N) Y\n\n"},
+        {false, true, true, "N",
+         "\nDo you wish to automatically run an independent compression\n"
+         "program on the new executable file(s)? (Y/N)  N\n\n"},
+    };
+    for (const Case& c : cases) {
+        State = MakeState();
+        State->Command.CompressionAnswered = c.compression;
+        State->Command.IndentAnswered = c.indent;
+        State->Command.TestRunAnswered = c.testRun;
+        State->Settings.Indent = 3;
+        EXPECT_EQ(Run(c.keys), c.text);
+        EXPECT_EQ(State->Settings.Indent, c.indent ? 3 : 7) << c.keys;
+        EXPECT_EQ(State->Settings.TestRun, !c.testRun) << c.keys;
+    }
+}
+
 TEST_F(Dialogue, IndentAnswers) {
     std::string text = Run("\r80\r300\r-1\rab\r79\r\r");
     EXPECT_EQ(State->Settings.Indent, 79);

@@ -1,0 +1,4 @@
+// The version the banner and --version show.
+#pragma once
+
+constexpr char ConverterVersion[] = "2.6";
