@@ -1,4 +1,4 @@
-// The benchmarks' clock: seconds on the monotonic clock.
+// The benchmarks' clock: seconds, or milliseconds, on the monotonic clock.
 #pragma once
 #include <time.h>
 
@@ -7,3 +7,5 @@ inline double Seconds() {
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec + now.tv_nsec / 1e9;
 }
+
+inline double Milliseconds() { return Seconds() * 1000; }

@@ -7,19 +7,14 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "bench_clock.h"
+
 constexpr uint32_t TextLength = 63000;
 constexpr int Rounds = 30;
-
-static double Seconds() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
-}
 
 // Runs the program in directory with answers on its standard input and its
 // output thrown away; the time it took, or a negative value when it failed.

@@ -4,13 +4,13 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "bench_clock.h"
 #include "converter/find_pattern.h"
 #include "converter/obtain_working_memory.h"
 #include "converter/prepare_text.h"
@@ -20,12 +20,6 @@
 #include "platform/linux/console_stream.h"
 
 constexpr int Lines = 7000, Entries = 1000, Rounds = 5;
-
-static double Milliseconds() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-}
 
 static std::string Label(int number) {
     char text[8];

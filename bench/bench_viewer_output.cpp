@@ -7,24 +7,18 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <string>
 
+#include "bench_clock.h"
 #include "pty_screen.h"
 #include "viewer/viewer_state.h"
 
 constexpr size_t DocumentBytes = 63000;
 constexpr long TextBufferOfSmallestBuild = 10000;
 constexpr int QuietMilliseconds = 200;
-
-static double NowMilliseconds() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-}
 
 // Lines of different lengths and words, as a real text has, some with a highlight.
 static std::string LineText(int number) {
@@ -82,12 +76,12 @@ int main() {
     }
 
     PtyScreen screen;
-    double start = NowMilliseconds();
+    double start = Milliseconds();
     if (!screen.Start({viewerPath})) return 1;
     bool shown = screen.WaitUntil([&] {
         return screen.RowText(24).rfind("00023", 0) == 0 && screen.RowText(25).find("23") != std::string::npos;
     });
-    double firstScreen = NowMilliseconds() - start;
+    double firstScreen = Milliseconds() - start;
     if (!shown) {
         fprintf(stderr, "the first page did not appear\n");
         return 1;
