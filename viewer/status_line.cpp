@@ -10,6 +10,7 @@ static_assert(sizeof(KeyHelpText) - 1 == 79);
 constexpr char PrintLabel[] = "<P>rint, ";
 constexpr uint8_t PrintLabelColumn = 9;
 constexpr uint8_t LineNumberColumn = 76, LineNumberWidth = 4;
+static_assert(MaxLines + PageRows < 10000, "the bottom line's number fits its four columns");
 
 void DrawStatusLine(ViewerState& state) {
     WriteAt(1, StatusRow, state.TitleAttr, MakeShortString(KeyHelpText));
@@ -22,8 +23,8 @@ void DrawPositionIndicator(ViewerState& state) {
     ConsoleSetAttr(state.TitleAttr);
     WriteAt(1, StatusRow, state.TitleAttr, MakeShortString(state.BottomLine < state.LineCount ? " More.." : " End   "));
     // The number goes through the console, in its current (title) attribute.
-    // BottomLine stays below 10000 (at most 6999 lines and a page past the
-    // end), so it never reaches column 80 and the console never scrolls.
+    // BottomLine stays below 10000 (at most MaxLines lines and a page past
+    // the end), so it never reaches column 80 and the console never scrolls.
     ConsoleGotoXY(LineNumberColumn, StatusRow);
     ConsoleWriteNumber(state.BottomLine, LineNumberWidth);
     WriteAt(LastColumn, StatusRow, state.TitleAttr, MakeShortString(" "));

@@ -3,8 +3,8 @@
 
 #include "platform/linux/key_decoder.h"
 
-// BIOS scan codes not named by the toolkit: the plain function keys, which
-// matter here because an ESC before them makes the Alt keys.
+// BIOS scan codes that platform/keyboard.h does not name: the plain function
+// keys, which matter here because an ESC before them makes the Alt keys.
 constexpr uint8_t ScanF2 = 60, ScanF3 = 61, ScanF4 = 62, ScanF5 = 63, ScanF6 = 64;
 constexpr uint8_t ScanF7 = 65, ScanF8 = 66, ScanF9 = 67, ScanF10 = 68;
 
