@@ -4,7 +4,7 @@
 
 #include "converter/converter_state.h"
 #include "format/short_string.h"
-#include "toolkit/read_key.h"
+#include "platform/keyboard.h"
 
 constexpr uint8_t AnswerYes = 'Y', AnswerNo = 'N', AnswerEnter = KeyEnter, AnswerEsc = KeyEsc;
 

@@ -1,11 +1,11 @@
 #include "toolkit/converter_line_editor.h"
 
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "platform/video_memory.h"
 #include "toolkit/cursor.h"
 #include "toolkit/display.h"
 #include "toolkit/line_edit_core.h"
-#include "toolkit/read_key.h"
 
 constexpr TextAttr ColourFieldAttr = MakeAttr(15, 1), MonoFieldAttr = MakeAttr(0, 7);
 

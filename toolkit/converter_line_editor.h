@@ -3,7 +3,7 @@
 #include <stdint.h>
 
 #include "format/short_string.h"
-#include "toolkit/read_key.h"
+#include "platform/keyboard.h"
 
 // Keys that end the converter's editing, as lastKey gives them.
 constexpr uint8_t EndedByEnter = KeyEnter, EndedByEsc = KeyEsc, EndedByUp = ScanUp,

@@ -5,7 +5,7 @@
 #include <stdint.h>
 
 #include "format/short_string.h"
-#include "toolkit/read_key.h"
+#include "platform/keyboard.h"
 
 struct LineEdit {
     ShortString Buffer;

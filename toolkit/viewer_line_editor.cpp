@@ -1,11 +1,11 @@
 #include "toolkit/viewer_line_editor.h"
 
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "platform/video_memory.h"
 #include "toolkit/cursor.h"
 #include "toolkit/display.h"
 #include "toolkit/line_edit_core.h"
-#include "toolkit/read_key.h"
 
 constexpr TextAttr FieldAttr = MakeAttr(15, 1);
 

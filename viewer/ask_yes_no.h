@@ -3,8 +3,8 @@
 #include <stdint.h>
 
 #include "format/short_string.h"
+#include "platform/keyboard.h"
 #include "toolkit/display.h"
-#include "toolkit/read_key.h"
 #include "viewer/viewer_state.h"
 
 constexpr TextAttr QuestionAttr = MakeAttr(14, 1);

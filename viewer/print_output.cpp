@@ -2,7 +2,6 @@
 // question, Esc, menu entries left out, and the closing line ends.
 #include "format/document_text.h"
 #include "platform/keyboard.h"
-#include "toolkit/read_key.h"
 #include "viewer/ask_yes_no.h"
 #include "viewer/page_drawing.h"
 #include "viewer/print_job.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "toolkit/read_key.h"
+#include "platform/keyboard.h"
 #include "viewer/document_source.h"
 #include "viewer/viewer_state.h"
 

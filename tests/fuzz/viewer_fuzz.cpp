@@ -26,7 +26,6 @@
 #include "support/scratch_files.h"
 #include "toolkit/cursor.h"
 #include "toolkit/display.h"
-#include "toolkit/read_key.h"
 #include "viewer/document_source.h"
 #include "viewer/find.h"
 #include "viewer/page_drawing.h"

@@ -11,7 +11,6 @@
 #include "platform/linux/key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/linux/test_hooks.h"
-#include "toolkit/read_key.h"
 
 // Keys written as "E72" (extended, scan 72) or "C13" (character 13).
 static std::string KeyName(BiosKey key) {

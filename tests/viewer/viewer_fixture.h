@@ -34,7 +34,6 @@
 #include "platform/video_memory.h"
 #include "toolkit/cursor.h"
 #include "toolkit/display.h"
-#include "toolkit/read_key.h"
 #include "viewer/document_source.h"
 #include "viewer/page_drawing.h"
 #include "viewer/run_viewer.h"
