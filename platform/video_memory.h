@@ -7,6 +7,10 @@ constexpr uint8_t ScreenColumns = 80;
 constexpr uint8_t ScreenRows = 25;
 constexpr uint16_t VideoMemorySize = ScreenColumns * ScreenRows * 2;
 
+// The offset of the cell at (column, row), both from 1: the layout of every
+// offset into video memory.
+constexpr uint16_t CellOffset(uint8_t column, uint8_t row) { return (row - 1) * ScreenColumns * 2 + (column - 1) * 2; }
+
 // The byte at offset: a cell's character, then its attribute.
 uint8_t VideoMemoryByte(uint16_t offset);
 

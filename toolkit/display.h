@@ -4,6 +4,8 @@
 
 #include "format/short_string.h"
 #include "format/text_attr.h"
+// The screen model: ScreenColumns, ScreenRows and CellOffset.
+#include "platform/video_memory.h"
 
 constexpr uint16_t ColourSegment = 0xB800, MonoSegment = 0xB000;
 
@@ -29,8 +31,6 @@ uint8_t DisplayKindNow();
 constexpr TextAttr MakeAttr(uint8_t foreground, uint8_t background) {
     return static_cast<TextAttr>(foreground | background << 4);
 }
-
-constexpr uint16_t CellOffset(uint8_t column, uint8_t row) { return (row - 1) * 160 + (column - 1) * 2; }
 
 // Stores the characters of text, each with attr, into consecutive cells from
 // (column, row). No clipping (a text past column 80 goes on at the next row's

@@ -70,8 +70,7 @@ void ConsoleWriteChar(uint8_t character) {
     case 10: ++cursor.Row; break;
     case 13: cursor.Column = Window.Left; break;
     default:
-        WriteVideoCells(static_cast<uint16_t>((cursor.Row - 1) * ScreenColumns * 2 + (cursor.Column - 1) * 2),
-                        &character, 1, CurrentAttr);
+        WriteVideoCells(CellOffset(cursor.Column, cursor.Row), &character, 1, CurrentAttr);
         if (cursor.Column < Window.Right) {
             ++cursor.Column;
         } else {

@@ -44,7 +44,7 @@ uint8_t ConsoleWhereX() { return BiosCursorPosition().Column - Window.Left + 1; 
 uint8_t ConsoleWhereY() { return BiosCursorPosition().Row - Window.Top + 1; }
 
 static uint8_t* Cell(uint8_t column, uint8_t row) {
-    return VideoMemory() + (row - 1) * ScreenColumns * 2 + (column - 1) * 2;
+    return VideoMemory() + CellOffset(column, row);
 }
 
 static void FillRow(uint8_t row) {

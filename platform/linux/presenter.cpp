@@ -95,9 +95,9 @@ static void TakeScreenAgain() {
 static void WriteScreenText() {
     uint8_t line[ScreenRows + RowTextRoom + 1];
     uint8_t emptyRows = 0;  // passed since the last row with text
-    for (uint8_t row = 0; row < ScreenRows; ++row) {
+    for (uint8_t row = 1; row <= ScreenRows; ++row) {
         // The row's text goes in behind the line ends of the empty rows before it.
-        uint32_t count = RowTextUtf8(VideoMemory() + row * ScreenColumns * 2, line + emptyRows);
+        uint32_t count = RowTextUtf8(VideoMemory() + CellOffset(1, row), line + emptyRows);
         if (count == 0) {
             ++emptyRows;
             continue;

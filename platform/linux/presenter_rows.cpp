@@ -159,8 +159,7 @@ static void ScrollTerminalRows(const PendingScroll& scroll) {
     for (uint8_t step = 0; step < scroll.Bottom - scroll.Top; ++step) {
         uint8_t row = scroll.Up ? scroll.Top + step : scroll.Bottom - step;
         uint8_t source = scroll.Up ? row + 1 : row - 1;
-        memcpy(PresenterShown + (row - 1) * ScreenColumns * 2, PresenterShown + (source - 1) * ScreenColumns * 2,
-               ScreenColumns * 2);
+        memcpy(PresenterShown + CellOffset(1, row), PresenterShown + CellOffset(1, source), ScreenColumns * 2);
         Presenter.RowKnown[row - 1] = Presenter.RowKnown[source - 1];
     }
     // The row scrolled in is blank in some background: it is painted whole.
@@ -190,8 +189,8 @@ static uint8_t BlankRun(const uint8_t* video, uint8_t column, uint8_t width) {
 }
 
 void PaintRowChanges(uint8_t row) {
-    const uint8_t* video = VideoMemory() + (row - 1) * ScreenColumns * 2;
-    uint8_t* shown = PresenterShown + (row - 1) * ScreenColumns * 2;
+    const uint8_t* video = VideoMemory() + CellOffset(1, row);
+    uint8_t* shown = PresenterShown + CellOffset(1, row);
     bool known = Presenter.RowKnown[row - 1];
     uint8_t width = VisibleColumns();
     uint8_t column = 1;
