@@ -63,8 +63,8 @@ void ConsoleDelay(uint16_t milliseconds);
 // The text written between these two calls is a line that reports an
 // error. It shows as any other text; where a console's text is a log that
 // scripts read, the error lines are kept apart from the rest (the
-// converter's console sends them to standard error when its output is not
-// a terminal). The end writes the line end. Only the converter writes
+// converter's console sends them to standard error when its output goes to
+// a file or a pipe). The end writes the line end. Only the converter writes
 // error lines.
 void ConsoleBeginErrorLine();
 void ConsoleEndErrorLine();

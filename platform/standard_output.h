@@ -4,8 +4,8 @@
 
 #include "format/short_string.h"
 
-// Standard output is a file or a pipe, which takes text, and not a terminal
-// (whether or not it can show a screen).
+// Standard output takes text: it goes to a file or a pipe, not to the device
+// a screen is shown on (whether or not that device can show one).
 bool OutputTakesText();
 
 // One byte of document text for standard output: CR is a line end, TAB

@@ -46,8 +46,9 @@ bool StartViewer(ViewerState& state, const DocumentSource& document) {
     state.DisplayKind = DisplayKindNow();
     BlinkOff(state.DisplayKind);
     if (!ChooseColours(state, document.Settings.Colours)) return false;
-    // Around the 80 x 25 cells (a larger terminal, or the monitor's border)
-    // the colour of an empty row, so that the page does not float on another.
+    // The border around the 80 x 25 cells (on a larger screen, all that lies
+    // beyond them) takes the colour of an empty row, so that the page does
+    // not float on another.
     BiosSetBorderColour(state.MainAttr >> 4);
     CursorOff();
     state.PageLength = 66;

@@ -10,8 +10,9 @@ constexpr char ScreenNeededText[] = "This document needs a full-screen terminal"
 int ShowWithoutScreen(ViewerState& state, const DocumentSource& document) {
     if (!ChooseColours(state, document.Settings.Colours)) return 1;
     ReadDocument(state, document);
-    // A terminal that cannot place its cursor would get the whole text at
-    // once, with no paging: it is refused like a document for the screen only.
+    // Where standard output takes no text (it leads where a screen would be
+    // shown, but none can be), the whole text at once would come without
+    // paging: it is refused like a document for the screen only.
     if (!state.FileAllowed || !OutputTakesText()) {
         WriteErrorLine(ScreenNeededText);
         return 1;

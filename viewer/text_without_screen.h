@@ -1,5 +1,5 @@
-// The viewer where nothing it draws would be seen: standard output is a file
-// or a pipe, or a terminal that cannot place its cursor.
+// The viewer where nothing it draws would be seen (no screen is shown):
+// standard output takes text, or leads where no screen can be shown.
 #pragma once
 
 #include "viewer/document_source.h"
@@ -9,6 +9,6 @@
 // a document that may be sent to a file (title line 'f') writes its text to
 // a standard output that is a file or a pipe, as the page shows its
 // characters, and the exit code is 0 (1 when the text could not be written
-// whole). Any other document, and every document on a terminal that cannot
-// place its cursor, is refused with one line on standard error and exit code 1.
+// whole). Any other document, and every document where standard output
+// takes no text, is refused with one line on standard error and exit code 1.
 int ShowWithoutScreen(ViewerState& state, const DocumentSource& document);
