@@ -62,8 +62,8 @@ static void ChooseColours(ConverterState& state) {
     state.Settings.Colours = ColourNumbersFor(option);
 }
 
-// Every entry but directories: on Linux every directory holds the dot
-// entries, so "*" and "*.*" would otherwise always meet "." first.
+// Every entry but directories, which are no texts to convert: "*" and "*.*"
+// would otherwise meet a directory's dot entries first.
 constexpr uint8_t AttrAnyFile = AttrAnyEntry & ~AttrDirectory;
 
 // The first match of the pattern. The directory search resolves the
