@@ -2,15 +2,22 @@
 
 #include "platform/program_runner.h"
 
+constexpr char ViewerExtension[] = ".EXE";
+
+// The matched name cut before its first '.'.
+static ShortString BaseName(const ShortString& matchedName) {
+    uint8_t length = 0;
+    while (length < matchedName.Length() && matchedName[length + 1] != '.') ++length;
+    ShortString base = matchedName;
+    CutTo(base, length);
+    return base;
+}
+
 bool OutputNameFor(const ShortString& matchedName, ShortString& outputName) {
-    constexpr char Extension[] = ".EXE";
-    uint8_t baseLength = 0;
-    while (baseLength < matchedName.Length() && matchedName[baseLength + 1] != '.') ++baseLength;
-    if (baseLength + sizeof Extension - 1 > 255) return false;
-    outputName = matchedName;
-    CutTo(outputName, baseLength);
-    AppendText(outputName, Extension);
-    outputName = UpperCaseCopy(outputName);
+    ShortString base = BaseName(matchedName);
+    if (base.Length() + sizeof ViewerExtension - 1 > 255) return false;
+    outputName = UpperCaseCopy(base);
+    AppendText(outputName, ViewerExtension);
     return true;
 }
 
@@ -27,16 +34,17 @@ void DosOutputNameFor(const ShortString& matchedName, ShortString& outputName) {
     constexpr uint8_t DosBaseLength = 8;
     constexpr const char* DeviceNames[] = {"CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4",
                                            "LPT1", "LPT2", "LPT3", "CLOCK$"};
+    ShortString base = BaseName(matchedName);
+    CutTo(base, DosBaseLength);
     outputName = ShortString();
-    for (uint8_t i = 1; i <= matchedName.Length() && matchedName[i] != '.' && outputName.Length() < DosBaseLength;
-         ++i) {
-        uint8_t byte = UpperCaseByte(matchedName[i]);
+    for (uint8_t i = 1; i <= base.Length(); ++i) {
+        uint8_t byte = UpperCaseByte(base[i]);
         AppendByte(outputName, IsDosNameByte(byte) ? byte : '_');
     }
     if (outputName.Length() == 0) AppendByte(outputName, '_');
     for (const char* device : DeviceNames)
         if (SameText(outputName, device)) AppendByte(outputName, '_');
-    AppendText(outputName, ".EXE");
+    AppendText(outputName, ViewerExtension);
 }
 
 bool CompressionCommand(const ConversionSettings& settings, const ShortString& outputName, uint8_t limit,
