@@ -5,7 +5,7 @@ set -euo pipefail
 source_dir=$1
 build_dir=$2
 here=$(dirname "$0")
-. "$here/conversion.sh"
+. "$here/installed_checks.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -17,11 +17,7 @@ root=$scratch/root
 run_make() { make -s -C "$source_dir" BUILD_DIR="$build_dir" PREFIX="$prefix" DESTDIR="$root" "$@" >/dev/null; }
 
 run_make install
-expected=(bin/cvmake share/man/man1/cvmake.1.gz share/man/man1/corvane.1.gz
-          share/doc/corvane/README.md share/doc/corvane/manual.txt)
-for file in "${expected[@]}"; do
-    [ -f "$root$prefix/$file" ] || { echo "not installed: $prefix/$file" >&2; exit 1; }
-done
+check_delivered "$root$prefix"
 [ -x "$root$prefix/bin/cvmake" ] || { echo "cvmake is not executable" >&2; exit 1; }
 convert_and_compare "$root$prefix/bin/cvmake" "$build_dir/cvmake" "$scratch/converted"
 

@@ -6,7 +6,7 @@ set -euo pipefail
 build_dir=$1
 version=$2
 here=$(dirname "$0")
-. "$here/conversion.sh"
+. "$here/installed_checks.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -35,10 +35,7 @@ dpkg_in_root() {
     dpkg --root="$root" --log=/dev/null --force-not-root --force-depends --path-include='*' "$@" >/dev/null
 }
 dpkg_in_root --install "$deb"
-for file in usr/bin/cvmake usr/share/man/man1/cvmake.1.gz usr/share/man/man1/corvane.1.gz \
-            usr/share/doc/corvane/README.md usr/share/doc/corvane/manual.txt; do
-    [ -f "$root/$file" ] || fail "not installed: /$file"
-done
+check_delivered "$root/usr"
 convert_and_compare "$root/usr/bin/cvmake" "$build_dir/cvmake" "$scratch/converted"
 
 dpkg_in_root --remove corvane

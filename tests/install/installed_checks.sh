@@ -1,7 +1,17 @@
-# Sourced by the install tests: converts one small document with an installed
-# cvmake and with the build's own, and compares the two viewers. The
-# TemplateBlock at the end of an installed cvmake must have come through:
-# without it the conversion stops with "Error reading from data file".
+# Sourced by the install tests: what an install delivers, and a conversion
+# of one small document with an installed cvmake and with the build's own,
+# whose two viewers are compared. The TemplateBlock at the end of an
+# installed cvmake must have come through: without it the conversion stops
+# with "Error reading from data file".
+
+# check_delivered PREFIX_DIRECTORY: every file an install puts below its prefix is there.
+check_delivered() {
+    local file
+    for file in bin/cvmake share/man/man1/cvmake.1.gz share/man/man1/corvane.1.gz \
+                share/doc/corvane/README.md share/doc/corvane/manual.txt; do
+        [ -f "$1/$file" ] || { echo "not installed: $file" >&2; return 1; }
+    done
+}
 
 # A title line, a label menu entry and its target, a style, a TAB.
 sample_document() {
