@@ -30,8 +30,11 @@ static uint8_t FirstClosingBracket(const ShortString& line) {
 }
 
 // Copies the work line to the text, taking out target brackets and giving
-// every menu marker without digits its target number.
+// every menu marker without digits its target number. The line's bytes and
+// its CR go to the TextBuffer in one block.
 static void CopyLine(ConverterState& state, ShortString& work, uint16_t lineNumber) {
+    uint8_t copied[256];
+    uint16_t count = 0;
     for (unsigned i = 1; i <= work.Length(); ++i) {
         uint8_t at = static_cast<uint8_t>(i);
         if (work[at] == SectionSign) work[at] = ' ';
@@ -45,13 +48,15 @@ static void CopyLine(ConverterState& state, ShortString& work, uint16_t lineNumb
             }
         }
         uint8_t byte = work[at];
-        WriteMemoryByte(state.TextBuffer, state.TextLength++, byte);
+        copied[count++] = byte;
         if (byte == MenuMarker && !(at < work.Length() && IsDigit(work[at + 1]))) {
             // The inserted digits are copied by the following turns.
             InsertBytes(work, at + 1, DecimalText(ResolveTarget(state, work, at, lineNumber)));
         }
     }
-    WriteMemoryByte(state.TextBuffer, state.TextLength++, LineEnd);
+    copied[count++] = LineEnd;
+    CopyToMemory(state.TextBuffer, state.TextLength, copied, count);
+    state.TextLength += count;
 }
 
 static void TurnSpinner(uint8_t& spinner) {

@@ -28,13 +28,15 @@ static TextFile* OpenSource(ConverterState& state) {
     FatalError(state, message, name);
 }
 
-// A first pass over the lines decides, for the whole file, whether it is UTF-8.
+// A first pass over the lines decides, for the whole file, whether it is
+// UTF-8; it ends where the decision is made.
 static SourceEncoding CheckSourceEncoding(ConverterState& state, TextFile* text) {
     SourceEncoding encoding;
     RawLine raw;
-    while (!TextFileAtEnd(text)) {
+    bool decided = false;
+    while (!decided && !TextFileAtEnd(text)) {
         if (!ReadTextLine(text, raw)) StopReading(state, text, "Error reading from ", state.SourcePath);
-        NoteSourceLine(encoding, raw);
+        decided = NoteSourceLine(encoding, raw);
     }
     if (!RestartTextFile(text)) StopReading(state, text, "Error reading from ", state.SourcePath);
     return encoding;

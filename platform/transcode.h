@@ -17,8 +17,9 @@ struct SourceEncoding {
 };
 
 // Takes one more raw line of the source into the decision; every line of
-// the source passes here before the first is transcoded.
-void NoteSourceLine(SourceEncoding& encoding, const RawLine& raw);
+// the source passes here before the first is transcoded, until it returns
+// true: the decision is made, whatever the lines after it hold.
+bool NoteSourceLine(SourceEncoding& encoding, const RawLine& raw);
 
 // The raw line in the PC character set: its first 255 bytes.
 void TranscodeLine(const SourceEncoding& encoding, const RawLine& raw, ShortString& line);

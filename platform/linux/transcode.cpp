@@ -22,7 +22,8 @@ static Sequence ExamineSequence(const RawLine& raw, uint16_t at, uint8_t& length
     return DecodeUtf8(raw.Data + at, length) >= 0 ? Sequence::Valid : Sequence::Invalid;
 }
 
-void NoteSourceLine(SourceEncoding& encoding, const RawLine& raw) {
+// A byte sequence that is no UTF-8 decides it: the source is taken byte for byte.
+bool NoteSourceLine(SourceEncoding& encoding, const RawLine& raw) {
     for (uint16_t at = 0; at < raw.Length;) {
         if (raw.Data[at] < 0x80) {
             ++at;
@@ -30,11 +31,12 @@ void NoteSourceLine(SourceEncoding& encoding, const RawLine& raw) {
         }
         uint8_t length = 0;
         switch (ExamineSequence(raw, at, length)) {
-        case Sequence::Invalid: encoding.Invalid = true; return;
-        case Sequence::Cut: return;
+        case Sequence::Invalid: encoding.Invalid = true; return true;
+        case Sequence::Cut: return false;
         case Sequence::Valid: encoding.MultiByte = true; at += length; break;
         }
     }
+    return false;
 }
 
 // The iconv descriptor, opened at first use. Its plain-text stand-ins come

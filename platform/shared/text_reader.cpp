@@ -36,12 +36,6 @@ static int PeekByte(TextFile* file) {
     return file->Buffer[file->Next];
 }
 
-static int NextByte(TextFile* file) {
-    int byte = PeekByte(file);
-    if (byte != EndOfText) ++file->Next;
-    return byte;
-}
-
 int64_t TextFileSize(TextFile* file) { return file->Size; }
 
 bool RestartTextFile(TextFile* file) {
@@ -54,17 +48,28 @@ bool RestartTextFile(TextFile* file) {
 // A failed read is not the end: the next ReadTextLine reports it.
 bool TextFileAtEnd(TextFile* file) { return PeekByte(file) == EndOfText && !file->Failed; }
 
+// The bytes of a line are taken from the buffer in one run up to its end.
 bool ReadTextLine(TextFile* file, RawLine& line) {
     line.Length = 0;
     for (;;) {
-        int byte = NextByte(file);
-        if (byte == EndOfText || byte == LineFeed) break;
-        if (byte == CarriageReturn) {
-            if (PeekByte(file) == LineFeed) ++file->Next;
+        if (file->Next == file->Filled && !FillBuffer(file)) break;
+        uint32_t at = file->Next;
+        uint8_t byte = 0;
+        for (; at < file->Filled; ++at) {
+            byte = file->Buffer[at];
+            if (byte == CarriageReturn || byte == LineFeed || byte == CtrlZ) break;
+            // Past the room of a raw line the rest of the line is skipped.
+            if (line.Length < MaxRawLineLength) line.Data[line.Length++] = byte;
+        }
+        file->Next = at;
+        if (at == file->Filled) continue;
+        if (byte == CtrlZ) {
+            PeekByte(file);  // the end of the text
             break;
         }
-        // Past the room of a raw line the rest of the line is skipped.
-        if (line.Length < MaxRawLineLength) line.Data[line.Length++] = static_cast<uint8_t>(byte);
+        ++file->Next;
+        if (byte == CarriageReturn && PeekByte(file) == LineFeed) ++file->Next;
+        break;
     }
     return !file->Failed;
 }

@@ -115,7 +115,8 @@ TEST(Transcode, WhatDecidesTheEncoding) {
     };
     for (const Case& c : cases) {
         SourceEncoding encoding;
-        NoteSourceLine(encoding, MakeRawLine(c.bytes));
+        // No UTF-8 decides it: the lines after it need not be looked at.
+        EXPECT_EQ(NoteSourceLine(encoding, MakeRawLine(c.bytes)), c.invalid) << c.bytes;
         EXPECT_EQ(encoding.Invalid, c.invalid) << c.bytes;
         EXPECT_EQ(encoding.MultiByte, c.multiByte) << c.bytes;
     }
