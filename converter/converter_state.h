@@ -65,7 +65,7 @@ struct SourceLines {
 };
 
 struct ConverterState {
-    const ViewerTarget* Target = &LinuxViewers;  // the viewers this run writes
+    const ViewerTarget* Target = &CarriedTargets[0];  // the viewers this run writes
     CommandLine Command;
     ConversionSettings Settings;
     ShortString Pattern;          // the first argument, upper-cased

@@ -7,17 +7,19 @@
 #include "toolkit/cursor.h"
 #include "toolkit/display.h"
 
-static ConverterState State;
-
 int main(int argumentCount, char** arguments) {
     StartPlatform(argumentCount, arguments);
     DetectDisplay();
     ProbeConverterDisplay();
     StartCursor();
     ConsoleBreakCheckOff();
+    // On the stack: a static record with non-zero defaults would be
+    // initialised data, made at start-up by constructor code that a DOS
+    // program does not run.
+    ConverterState state;
     // --help, --version and a wrong option end the run before the banner.
-    ReadCommandLine(State);
+    ReadCommandLine(state);
     WriteBanner();
-    RunConverter(State);
-    StopConverter(State, State.FailedFiles == 0 ? ExitNormal : ExitFailure);
+    RunConverter(state);
+    StopConverter(state, state.FailedFiles == 0 ? ExitNormal : ExitFailure);
 }

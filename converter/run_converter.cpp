@@ -100,12 +100,12 @@ static void WriteClosing(const ConverterState& state) {
     ConsoleWriteLine();
 }
 
-// CORVANE_TARGET chooses the viewers the run writes: linux (the default) or dos.
+// CORVANE_TARGET chooses the viewers the run writes among those the converter carries.
 static void ChooseTarget(ConverterState& state) {
     ShortString name;
     if (!GetEnvironment("CORVANE_TARGET", name)) return;
     state.Target = ViewerTargetNamed(name);
-    if (state.Target == nullptr) FatalError(state, "Unknown target ", name, ": use linux or dos");
+    if (state.Target == nullptr) FatalError(state, "Unknown target ", name, UnknownTargetAdvice);
 }
 
 void RunConverter(ConverterState& state) {

@@ -1,5 +1,6 @@
 // The kind of viewer a run writes, and what the converter takes from it.
 #pragma once
+#include <stdint.h>
 
 #include "format/short_string.h"
 #include "format/template_layout.h"
@@ -12,16 +13,20 @@ struct ViewerTarget {
     const char* DefaultCompressor;
     // Its six templates in the TemplateBlock, in class order.
     const TemplateLayout* Layouts;
-    // A DOS program: its name is a DOS name, it needs no execute bits, and
-    // its test run is in DOSBox.
+    // A DOS program: its name is a DOS name and it needs no execute bits.
     bool DosProgram;
+    // Its test run is in DOSBox, since this converter runs on another system.
+    bool TestRunInDosBox;
 };
 
-// Programs for a Linux terminal, packed by gzexe.
-extern const ViewerTarget LinuxViewers;
-// MS-DOS programs, packed by LZEXE.
-extern const ViewerTarget DosViewers;
+// The targets whose templates this converter carries, the one it writes
+// unless CORVANE_TARGET names another first. Each build of the converter
+// has its own table, beside its TemplateBlock (carried_targets_*.cpp).
+extern const ViewerTarget CarriedTargets[];
+extern const uint8_t CarriedTargetCount;
+// What the message for a CORVANE_TARGET of no carried target says after the value.
+extern const char UnknownTargetAdvice[];
 
 // The target a value of CORVANE_TARGET names; an empty value names the
-// default, Linux. nullptr for any other value.
+// default. nullptr for any other value.
 const ViewerTarget* ViewerTargetNamed(const ShortString& name);

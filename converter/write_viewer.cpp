@@ -136,7 +136,7 @@ static bool TestRun(ConverterState& state) {
     const ShortString& outputName = state.OutputName;
     ShortString command;
     bool fits;
-    if (state.Target->DosProgram) {
+    if (state.Target->TestRunInDosBox) {
         ShortString dosbox;
         if (FindCompressor(MakeShortString("dosbox"), dosbox) != CompressorSearch::Found) {
             WriteNamed("", outputName, " is a DOS program, and no DOSBox was found to test it in");

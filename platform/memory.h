@@ -10,12 +10,13 @@
 
 struct MemoryRef;
 
-// The largest block ObtainMemory could give at this moment, in bytes.
+// The largest free run of memory at this moment, in bytes: ObtainMemory can
+// give a block of any size up to it (up to 65535 bytes where the machine
+// addresses its memory in 64 KB segments).
 uint32_t LargestFreeBlock();
 
 // A block of size bytes, or a ref to no block (MemoryObtained false) when
-// there is no room. A block holds at most 65535 bytes where the machine
-// addresses its memory in 64 KB segments.
+// there is no room.
 MemoryRef ObtainMemory(uint32_t size);
 // Gives the block back; a ref to no block is let pass.
 void ReleaseMemory(MemoryRef block);

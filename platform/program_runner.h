@@ -21,10 +21,16 @@ bool AppendCurrentDirectoryProgram(ShortString& text, const ShortString& name, u
 constexpr int16_t ProgramRan = 0, ProgramNotFound = 2, ProgramPathNotFound = 3, NoHandleLeft = 4;
 constexpr int16_t ProgramAccessDenied = 5, NoMemoryForProgram = 8, BadEnvironment = 10, BadProgramFormat = 11;
 
+// Where the program holds memory that a child needs, the runner hands it
+// back for the time the child runs: these say why it could not, before the
+// start (nothing is changed then) or after the child has ended.
+constexpr int16_t MemoryNotShrunk = -2, MemoryNotRegrown = -3, TooLittleMemoryToHandBack = -4;
+
 // Starts the interpreter with "/C command", or with no arguments when the
 // command is empty so that the user can work in it, and waits for it to end.
 // The screen and keyboard are the child's while it runs, and the program's
 // again afterwards. Returns 0 when the interpreter ran, whatever its own exit
-// status, else the DOS error code of the start. exitStatus receives the
-// interpreter's exit status, 0 when it did not run.
+// status, else the DOS error code of the start or one of the memory codes
+// above. exitStatus receives the interpreter's exit status, 0 when it did
+// not run. After MemoryNotRegrown no more working memory may be obtained.
 int16_t RunInterpreter(const ShortString& interpreter, const ShortString& command, uint8_t& exitStatus);

@@ -1,9 +1,10 @@
 // The template build: turns the six stripped Linux viewer builds and the six
-// DOS viewer builds into the TemplateBlock (the Linux templates, then the DOS
-// ones) and the header of its layout, and appends the block to the
-// converter's executable. A DOS template larger than 20480 bytes stops it.
+// DOS viewer builds, or the DOS builds alone (for the converter that runs on
+// DOS), into a TemplateBlock (the sets in the order given) and the header of
+// its layout, and appends the block to a converter's executable. A DOS
+// template larger than 20480 bytes stops it.
 //
-//   make_template_block build BLOCK HEADER LINUX100 ... LINUX630 DOS100 ... DOS630
+//   make_template_block build BLOCK HEADER [linux LINUX100 ... LINUX630] [dos DOS100 ... DOS630]
 //   make_template_block append EXECUTABLE BLOCK
 //
 // A build tool that runs on the build machine, not product code: it uses the
@@ -93,9 +94,23 @@ static int WriteLayouts(char* header, size_t size, int length, const TemplateSet
     return length + snprintf(header + length, size - length, "};\n");
 }
 
-static int BuildTemplateBlock(const char* blockPath, const char* headerPath, char** viewerPaths) {
-    TemplateSet sets[] = {{"Linux", viewerPaths, 0, {}},
-                          {"Dos", viewerPaths + CapacityClassCount, DosTemplateCeiling, {}}};
+// The sets named on the command line: each name followed by its six builds.
+static bool ReadSets(int count, char** arguments, std::vector<TemplateSet>& sets) {
+    while (count > 0) {
+        if (count < 1 + static_cast<int>(CapacityClassCount)) return false;
+        if (strcmp(arguments[0], "linux") == 0)
+            sets.push_back({"Linux", arguments + 1, 0, {}});
+        else if (strcmp(arguments[0], "dos") == 0)
+            sets.push_back({"Dos", arguments + 1, DosTemplateCeiling, {}});
+        else
+            return false;
+        count -= 1 + CapacityClassCount;
+        arguments += 1 + CapacityClassCount;
+    }
+    return !sets.empty();
+}
+
+static int BuildTemplateBlock(const char* blockPath, const char* headerPath, std::vector<TemplateSet>& sets) {
     Bytes block;
     uint32_t largest = 0;
     for (TemplateSet& set : sets)
@@ -104,8 +119,8 @@ static int BuildTemplateBlock(const char* blockPath, const char* headerPath, cha
 
     char header[4096];
     int length = snprintf(header, sizeof header,
-                          "// The layout of the TemplateBlock at the end of cvmake, as the template\n"
-                          "// build measured it in the six Linux and the six DOS viewer builds.\n"
+                          "// The layout of the TemplateBlock at the end of the converter, as the template\n"
+                          "// build measured it in the viewer builds of each set it holds.\n"
                           "// Generated: do not edit.\n"
                           "#pragma once\n#include <stdint.h>\n\n#include \"format/template_layout.h\"\n\n"
                           "constexpr uint32_t TemplateBlockSize = %zu;\n"
@@ -134,11 +149,12 @@ static int AppendTemplateBlock(const char* executablePath, const char* blockPath
 }
 
 int main(int argumentCount, char** arguments) {
-    if (argumentCount == 4 + 2 * static_cast<int>(CapacityClassCount) && strcmp(arguments[1], "build") == 0)
-        return BuildTemplateBlock(arguments[2], arguments[3], arguments + 4);
+    std::vector<TemplateSet> sets;
+    if (argumentCount >= 4 && strcmp(arguments[1], "build") == 0 && ReadSets(argumentCount - 4, arguments + 4, sets))
+        return BuildTemplateBlock(arguments[2], arguments[3], sets);
     if (argumentCount == 4 && strcmp(arguments[1], "append") == 0)
         return AppendTemplateBlock(arguments[2], arguments[3]);
-    fprintf(stderr, "usage: make_template_block build BLOCK HEADER LINUX100 ... LINUX630 DOS100 ... DOS630\n"
+    fprintf(stderr, "usage: make_template_block build BLOCK HEADER [linux LINUX100 ... LINUX630] [dos DOS100 ... DOS630]\n"
                     "       make_template_block append EXECUTABLE BLOCK\n");
     return 2;
 }

@@ -43,6 +43,12 @@ void* memchr(const void* bytes, int value, size_t count) {
     return nullptr;
 }
 
+size_t strlen(const char* text) {
+    size_t length = 0;
+    while (text[length] != '\0') ++length;
+    return length;
+}
+
 char* strchr(const char* text, int character) {
     for (;; ++text) {
         if (*text == static_cast<char>(character)) return const_cast<char*>(text);

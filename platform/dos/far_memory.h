@@ -56,3 +56,21 @@ inline void CopyFromFar(void* destination, uint16_t segment, uint16_t offset, ui
                  : "r"(segment)
                  : "memory");
 }
+
+// Copies count bytes from near memory to segment:offset.
+inline void CopyToFar(uint16_t segment, uint16_t offset, const void* source, uint16_t count) {
+    uint32_t destination = offset, length = count;
+    asm volatile("pushw %%es\n\tmovw %w3, %%es\n\trep movsb\n\tpopw %%es"
+                 : "+D"(destination), "+S"(source), "+c"(length)
+                 : "r"(segment)
+                 : "memory");
+}
+
+// Stores count copies of value from segment:offset on.
+inline void FillFar(uint16_t segment, uint16_t offset, uint8_t value, uint16_t count) {
+    uint32_t destination = offset, length = count;
+    asm volatile("pushw %%es\n\tmovw %w2, %%es\n\trep stosb\n\tpopw %%es"
+                 : "+D"(destination), "+c"(length)
+                 : "r"(segment), "a"(value)
+                 : "memory");
+}

@@ -43,5 +43,11 @@ ShortString Argument(int position) {
     return argument;
 }
 
+uint32_t ArgumentLength(int position) {
+    uint16_t start;
+    uint8_t length;
+    return position >= 1 && FindArgument(position, start, length) ? length : 0;
+}
+
 // The screen is the adapter's own and stays as the program left it.
 void ExitProgram(int code) { ExitToDos(static_cast<uint8_t>(code)); }

@@ -94,7 +94,7 @@ TEST_F(Dialogue, CompressorNotFoundAsksTheWholeQuestionAgain) {
 
 // The prompt's first name is the target's, and Enter takes it as it stands.
 TEST_F(Dialogue, DefaultCompressorComesFromTheTarget) {
-    ViewerTarget packed = LinuxViewers;
+    ViewerTarget packed = CarriedTargets[0];
     packed.DefaultCompressor = "PACK";
     State->Target = &packed;
     std::string exe = Program(Second, "PACK.EXE");

@@ -2,38 +2,12 @@
 // manual, in DOSBox: the same screens as the Linux viewer shows for the
 // document in its block.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "dos/converter_runs.h"
 #include "dos/viewer_runs.h"
 #include "format/document_block.h"
 #include "platform/keyboard.h"
 #include "support/scratch_files.h"
-
-#ifndef CVMAKE
-#error "CVMAKE must name the built converter"
-#endif
-
-// cvmake run in directory on a source with the answers N, Enter, N.
-static int ConvertForDos(const std::string& directory, const std::string& source) {
-    pid_t child = fork();
-    if (child == 0) {
-        int answers[2];
-        if (pipe(answers) != 0 || write(answers[1], "N\rN", 3) != 3) _exit(126);
-        close(answers[1]);
-        dup2(answers[0], STDIN_FILENO);
-        int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        if (chdir(directory.c_str()) != 0) _exit(126);
-        setenv("CORVANE_TARGET", "dos", 1);
-        execl(CVMAKE, CVMAKE, source.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The document a viewer image carries, read from its block.
 static TestDocument DocumentIn(const std::string& viewer, uint16_t capacityClass) {
@@ -54,7 +28,7 @@ static TestDocument DocumentIn(const std::string& viewer, uint16_t capacityClass
 TEST(ConvertedDosViewer, SampleManualShowsWhatTheLinuxViewerShows) {
     ScratchDirectory directory;
     WriteFileText(directory.Path("MANUAL.TXT"), ReadFileText(CORVANE_SOURCE_DIR "/examples/manual.txt"));
-    ASSERT_EQ(ConvertForDos(directory.Path(), "MANUAL.TXT"), 0);
+    ASSERT_EQ(RunCvmakeForDos(directory.Path(), "MANUAL.TXT", "N\rN"), 0);
     std::string viewer = ReadFileText(directory.Path("MANUAL.EXE"));
     ASSERT_EQ(viewer.substr(0, 2), "MZ");
     TestDocument document = DocumentIn(viewer, 100);

@@ -20,12 +20,13 @@ constexpr size_t RecordHeaderSize = 16;
 constexpr size_t RecordSize = RecordHeaderSize + 4000;
 
 // No sound, no joystick, no serial ports: nothing that could wait for a
-// device. cycles=max lets the programs run as fast as the host allows.
+// device. cycles=max lets the programs run as fast as the host allows,
+// unless the session names another setting.
 const char ConfigurationText[] =
     "[sdl]\nfullscreen=false\noutput=surface\n"
     "[dosbox]\nmachine=%s\nmemsize=16\n"
     "[render]\nframeskip=0\n"
-    "[cpu]\ncore=normal\ncputype=auto\ncycles=max\n"
+    "[cpu]\ncore=normal\ncputype=auto\ncycles=%s\n"
     "[mixer]\nnosound=true\n[midi]\nmpu401=none\nmididevice=none\n"
     "[sblaster]\nsbtype=none\n[gus]\ngus=false\n"
     "[speaker]\npcspeaker=false\ntandy=off\ndisney=false\n"
@@ -90,13 +91,18 @@ void DosBoxSession::AddFile(const std::string& dosName, const std::string& hostP
 }
 
 void DosBoxSession::AddFileBytes(const std::string& dosName, const std::string& bytes) {
+    for (size_t slash = dosName.find('/'); slash != std::string::npos; slash = dosName.find('/', slash + 1))
+        mkdir((Directories->Drive + "/" + dosName.substr(0, slash)).c_str(), 0755);
     WriteFileText(Directories->Drive + "/" + dosName, bytes);
 }
+
+void DosBoxSession::AddBatchLine(const std::string& line) { BatchLines.push_back(line); }
 
 size_t DosBoxSession::AddRun(const std::string& command, const DosKeys& keys) {
     // The feeder counts runs in one byte.
     if (Commands.size() == 255) abort();
     Commands.push_back(command);
+    BatchLines.push_back(command);
     Script.insert(Script.end(), keys.KeyWords().begin(), keys.KeyWords().end());
     Script.push_back(FeederCaseEnd);
     return Commands.size() - 1;
@@ -111,11 +117,12 @@ bool DosBoxSession::Run(int timeoutSeconds) {
     std::string script;
     for (uint16_t word : Script) AppendWord(script, word);
     AddFileBytes("KEYS.IN", script);
-    std::string batch = "@ECHO OFF\r\nFEEDER KEYS.IN SCREENS.OUT\r\n";
-    for (const std::string& command : Commands) batch += command + "\r\n";
+    // The records go to drive C: whichever drive is current when they are written.
+    std::string batch = "@ECHO OFF\r\nFEEDER KEYS.IN C:\\SCREENS.OUT\r\n";
+    for (const std::string& line : BatchLines) batch += line + "\r\n";
     AddFileBytes("RUN.BAT", batch);
-    char configuration[sizeof ConfigurationText + 32];
-    snprintf(configuration, sizeof configuration, ConfigurationText, Machine.c_str());
+    char configuration[sizeof ConfigurationText + 64];
+    snprintf(configuration, sizeof configuration, ConfigurationText, Machine.c_str(), Cycles.c_str());
     std::string configurationPath = Directories->Home + "/dosbox.conf";
     WriteFileText(configurationPath, configuration);
 
@@ -188,6 +195,10 @@ bool DosBoxSession::ReadRecords() {
         case 'S': result.Screens.push_back(screen); break;
         case 'T': result.TimedScreens.push_back(screen); break;
         case 'W': result.KeysUsedUp = true; break;
+        case 'C':
+            result.ChildExitCodes.push_back(record[2]);
+            result.ChildExitScreens.push_back(screen);
+            break;
         case 'X':
             result.Ended = true;
             result.ExitCode = record[2];

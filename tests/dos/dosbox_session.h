@@ -45,6 +45,10 @@ struct DosRunResult {
     uint8_t ExitCode = 0;
     DosScreen ExitScreen;            // the screen as the program ended
     bool KeysUsedUp = false;         // it waited for a key after its last one
+    // The programs it started (a command interpreter and what that ran), as
+    // each ended, in order: their exit codes and their last screens.
+    std::vector<uint8_t> ChildExitCodes;
+    std::vector<DosScreen> ChildExitScreens;
 };
 
 class DosBoxSession {
@@ -55,11 +59,20 @@ public:
     DosBoxSession(const DosBoxSession&) = delete;
     DosBoxSession& operator=(const DosBoxSession&) = delete;
 
-    // Copies a host file onto drive C: under its DOS name (8.3, upper case).
+    // Copies a host file onto drive C: under its DOS name (8.3, upper case),
+    // which may name directories below the root ("DOCS/A.TXT").
     void AddFile(const std::string& dosName, const std::string& hostPath);
     void AddFileBytes(const std::string& dosName, const std::string& bytes);
     // A command line for the batch file with its keys; returns the run's index.
     size_t AddRun(const std::string& command, const DosKeys& keys);
+    // A line of the batch file that runs no program of its own, or one that
+    // does not end through INT 21h AH=4Ch (a resident one): "D:", "SET X=1",
+    // "IF ERRORLEVEL 1 ...", "COPY A B". It takes no keys and makes no run.
+    // DOSBox's own programs (MOUNT, IMGMOUNT) end like any program: they are runs.
+    void AddBatchLine(const std::string& line);
+    // DOSBox's cycles setting: "max" unless set, "fixed 50000" for a processor
+    // of a fixed speed, whose time counts the instructions run.
+    void SetCycles(const std::string& cycles) { Cycles = cycles; }
 
     // Starts DOSBox once for every run. False, with Failure() telling why, when
     // DOSBox is missing, overran timeoutSeconds or left no complete records.
@@ -78,7 +91,9 @@ private:
     struct Scratch;
     std::unique_ptr<Scratch> Directories;
     std::string Machine;
-    std::vector<std::string> Commands;
+    std::string Cycles = "max";
+    std::vector<std::string> Commands;   // the runs, in order
+    std::vector<std::string> BatchLines;  // the runs and the other lines, in order
     std::vector<uint16_t> Script;
     std::vector<DosRunResult> Results;
     std::string FailureText;

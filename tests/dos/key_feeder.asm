@@ -8,7 +8,10 @@
 ; of the text screen to OUTPUT and goes on to the next word; CaseEnd marks
 ; the end of one program run's keys. When the program ends (INT 21h AH=4Ch)
 ; the feeder writes an exit record and goes on after the next CaseEnd, so
-; every program run of the batch gets its own part of the script.
+; every program run of the batch gets its own part of the script. A program
+; that another program started (its parent is not the batch's shell) takes
+; its keys from the same part; its end writes a child record and ends no
+; run.
 ;
 ; TimedSnap and a tick count arm a record taken from the timer (INT 1Ch) that
 ; many ticks later: the screen while the program shows a message for a time
@@ -34,6 +37,7 @@ ScreenBytes     equ 4000
 OldIdle         dd 0
 OldDos          dd 0
 OldTimer        dd 0
+ShellPsp        dw 0                    ; the parent of the batch's programs
 InDosFlag       dd 0
 ScriptPos       dw 0
 ScriptEnd       dw 0
@@ -44,7 +48,7 @@ TimedTaken      db 0                    ; the timed record waits in Header and S
 OutputName      times 80 db 0
 
 Header:
-HeaderKind      db 0                    ; 'S' snapshot, 'T' timed, 'X' exit, 'W' keys used up
+HeaderKind      db 0                    ; 'S' snapshot, 'T' timed, 'X' exit, 'C' child exit, 'W' keys used up
 HeaderCase      db 0                    ; the program run, from 0
 HeaderExitCode  db 0
 HeaderMode      db 0                    ; BIOS video mode (0040:0049)
@@ -108,6 +112,8 @@ Idle:   cmp byte [cs:Busy], 0
 ; INT 21h: the end of a program run is recorded; all else goes to DOS.
 Dos:    cmp ah, 4Ch
         jne .chain
+        call StartedByShell
+        jne ChildEnds
         mov byte [cs:Busy], 1
         pusha
         push ds
@@ -138,6 +144,39 @@ Dos:    cmp ah, 4Ch
         popa
         mov byte [cs:Busy], 0
 .chain: jmp far [cs:OldDos]
+
+; Whether the program that is running was started by the batch's shell (ZF
+; set) rather than by another program. Keeps every register.
+StartedByShell:
+        push ax
+        push bx
+        push es
+        mov ah, 62h                     ; its PSP, in BX
+        int 21h
+        mov es, bx
+        mov bx, [es:16h]                ; its parent's PSP
+        cmp bx, [cs:ShellPsp]
+        pop es
+        pop bx
+        pop ax
+        ret
+
+; The end of a child program: its record, and the run goes on.
+ChildEnds:
+        mov byte [cs:Busy], 1
+        pusha
+        push ds
+        push es
+        mov [cs:HeaderExitCode], al
+        mov al, 'C'
+        call TakeRecord
+        call WriteRecord
+        mov byte [cs:HeaderExitCode], 0
+        pop es
+        pop ds
+        popa
+        mov byte [cs:Busy], 0
+        jmp far [cs:OldDos]
 
 ; Puts the key AX at the tail of the BIOS keyboard buffer (DS = 40h), unless
 ; the buffer is full.
@@ -234,6 +273,8 @@ WriteRecord:
 
 ; Stays resident: the code above, this start-up and the script behind it.
 Install:
+        mov ax, [16h]                   ; the feeder's parent runs the batch
+        mov [ShellPsp], ax
         mov si, 81h
         call NextWord
         jc Usage

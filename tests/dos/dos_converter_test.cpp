@@ -1,0 +1,325 @@
+// CVMAKE.EXE, the converter as a DOS program, in DOSBox: the dialogue
+// answered through the key feeder, the viewers it writes compared byte for
+// byte with those cvmake on Linux writes for DOS, the batch, the limits, a
+// full disk, the compression and test runs through COMSPEC, and the memory
+// checks against what DOS has free.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "dos/converter_runs.h"
+#include "platform/keyboard.h"
+#include "support/scratch_files.h"
+
+#ifndef CORVANE_PACKER
+#error "CORVANE_PACKER must name the built PACKER.EXE"
+#endif
+#ifndef CORVANE_MEMORY_EATER
+#error "CORVANE_MEMORY_EATER must name the built EATMEM.EXE"
+#endif
+
+// No compression, no indent, no test run.
+const std::string Defaults = "\r\r\r";
+
+// count lines "Line 1" to "Line count", CR LF ended.
+static std::string Lines(int count, const std::string& prefix = "Line ") {
+    std::string text;
+    for (int line = 1; line <= count; ++line) text += prefix + std::to_string(line) + "\r\n";
+    return text;
+}
+
+TEST(DosConverter, UsageChartAndFatalErrorsEndWithExitCodeOne) {
+    ConverterSession session;
+    session.AddFileBytes("HELLO.TXT", "Hello\r\n");
+    size_t noArguments = session.AddRun("CVMAKE", DosKeys().Snap().Text("x"));
+    size_t threeArguments = session.AddRun("CVMAKE A B C", DosKeys().Snap().Text("x"));
+    size_t badColour = session.AddRun("CVMAKE HELLO.TXT 19", DosKeys().Snap().Text("x"));
+    size_t noMatch = session.AddRun("CVMAKE nosuch.txt", DosKeys());
+    // The level a batch sees: the redirection makes the file whether the test holds or not.
+    session.AddBatchLine("IF ERRORLEVEL 1 ECHO ONE>LEVEL.TXT");
+    session.AddBatchLine("SET CORVANE_TARGET=linux");
+    size_t linuxTarget = session.AddRun("CVMAKE HELLO.TXT", DosKeys());
+    session.AddBatchLine("SET CORVANE_TARGET=");
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    const DosRunResult& usage = session.Result(noArguments);
+    ASSERT_EQ(usage.Screens.size(), 1u);
+    const DosScreen& chart = usage.Screens[0];
+    EXPECT_TRUE(ScreenHasRow(chart, "       - CORVANE  V2.6    TEXT FILE TO .EXE CONVERTER  -  FAST! -"));
+    EXPECT_TRUE(ScreenHasRow(chart, "         USAGE:  cvmake textfilename [colour option number (0..18)]"));
+    uint8_t five = RowBeginning(chart, " Colour option  5: ");
+    ASSERT_NE(five, 0);
+    EXPECT_EQ(chart.TrimmedRow(five), " Colour option  5:  Title bar colours    Main screen colours   Highlight text");
+    // Each part of the line in its own attribute: label, title, main, highlight.
+    EXPECT_EQ(chart.AttrAt(1, five), 0x0F);
+    EXPECT_EQ(chart.AttrAt(20, five), 0x4F);
+    EXPECT_EQ(chart.AttrAt(40, five), 0x0F);
+    EXPECT_EQ(chart.AttrAt(63, five), 0x0E);
+    EXPECT_NE(RowBeginning(chart, " Colour option 18: "), 0);
+    EXPECT_EQ(chart.TrimmedRow(25), " Press any key to continue");
+    EXPECT_EQ(usage.ExitCode, 1);
+    EXPECT_EQ(usage.ExitScreen.TrimmedRow(1), "");  // the chart is cleared after its key
+    EXPECT_EQ(usage.ExitScreen.AttrAt(1, 1), 0x07);
+
+    ASSERT_EQ(session.Result(threeArguments).Screens.size(), 1u);
+    EXPECT_NE(RowBeginning(session.Result(threeArguments).Screens[0], " Colour option  0: "), 0);
+    EXPECT_EQ(session.Result(threeArguments).ExitCode, 1);
+    ASSERT_EQ(session.Result(badColour).Screens.size(), 1u);
+    EXPECT_TRUE(ScreenHasRow(session.Result(badColour).Screens[0], "* Invalid colour option number.  Must be range 0..18 *"));
+    EXPECT_EQ(session.Result(badColour).ExitCode, 1);
+
+    EXPECT_TRUE(ScreenHasRow(session.Result(noMatch).ExitScreen, "No files matching NOSUCH.TXT"));
+    EXPECT_EQ(session.Result(noMatch).ExitCode, 1);
+    EXPECT_EQ(session.DriveFile("LEVEL.TXT"), "ONE\r\n");
+
+    EXPECT_TRUE(ScreenHasRow(session.Result(linuxTarget).ExitScreen,
+                             "Unknown target linux: CVMAKE.EXE writes DOS viewers only, use dos"));
+    EXPECT_EQ(session.Result(linuxTarget).ExitCode, 1);
+}
+
+// One source, its answers and colour option, and the viewer's name.
+struct Conversion {
+    std::string Source, Text, Answers, ColourOption;
+};
+
+static std::string ViewerName(const std::string& source) { return source.substr(0, source.find('.')) + ".EXE"; }
+
+TEST(DosConverter, WritesTheViewerCvmakeWritesForDos) {
+    std::string large;
+    for (int line = 1; large.size() < 62900; ++line) large += "Line " + std::to_string(line) + std::string(60, '.') + "\r\n";
+    std::string longLine = "Before\r\n" + std::string(300, 'x') + "\r\nAfter\r\n";
+    const std::vector<Conversion> conversions = {
+        {"MANUAL.TXT", ReadFileText(CORVANE_SOURCE_DIR "/examples/manual.txt"), Defaults, ""},
+        {"INDENT.TXT", "Indented\r\n\tby three\r\n", "\r3\r\r", "5"},
+        {"LONGLINE.TXT", longLine, Defaults, ""},
+        {"LARGE.TXT", large, Defaults, ""},
+        // Line ends as Linux writes them, and a menu whose target is a label.
+        {"LINUX.TXT", "#Linux text\n\x0f Chapter.\n\n\n\n\n\n<Chapter>\n", Defaults, ""},
+        {"EMPTY.TXT", "", Defaults, ""},
+    };
+    ConverterSession session;
+    for (const Conversion& c : conversions) {
+        session.AddFileBytes(c.Source, c.Text);
+        std::string command = "CVMAKE " + c.Source + (c.ColourOption.empty() ? "" : " " + c.ColourOption);
+        session.AddRun(command, AnswerKeys(c.Answers));
+    }
+    size_t manual = session.AddRun("MANUAL", DosKeys().Snap().Esc());
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    for (size_t i = 0; i < conversions.size(); ++i) {
+        const Conversion& c = conversions[i];
+        SCOPED_TRACE(c.Source);
+        EXPECT_EQ(session.Result(i).ExitCode, 0);
+        EXPECT_TRUE(ScreenHasRow(session.Result(i).ExitScreen, "Done!"));
+        std::string written = session.DriveFile(ViewerName(c.Source));
+        ASSERT_FALSE(written.empty());
+        std::string expected = LinuxDosViewer(c.Source, c.Text, c.Answers, c.ColourOption);
+        ASSERT_EQ(written.size(), expected.size());
+        EXPECT_TRUE(written == expected) << "the viewers differ";
+    }
+
+    // The viewer written on DOS shows its document.
+    const DosRunResult& shown = session.Result(manual);
+    ASSERT_EQ(shown.Screens.size(), 1u);
+    EXPECT_EQ(shown.Screens[0].TrimmedRow(1).substr(0, 7), "Corvane");
+    EXPECT_EQ(shown.ExitCode, 0);
+}
+
+TEST(DosConverter, BatchAnotherDirectoryAndOverwrite) {
+    ConverterSession session;
+    const std::vector<std::pair<std::string, std::string>> batch = {
+        {"ALPHA.DOC", "First of three\r\n"}, {"BETA.DOC", "Second of three\r\n"}, {"GAMMA.DOC", "Third\r\n"}};
+    for (const auto& [name, text] : batch) session.AddFileBytes(name, text);
+    session.AddFileBytes("NOTDOC.TXT", "Not matched\r\n");
+    size_t wildcard = session.AddRun("CVMAKE *.DOC", AnswerKeys(Defaults));
+    // "*" takes names with an extension too, and the viewers go to the current directory.
+    session.AddFileBytes("DOCS/MANUAL.TXT", "In a directory\r\n");
+    session.AddFileBytes("DOCS/NOTES.TXT", "Notes\r\n");
+    size_t elsewhere = session.AddRun("CVMAKE docs\\*", AnswerKeys(Defaults));
+    session.AddFileBytes("KEEP.TXT", "Keep me\r\n");
+    session.AddFileBytes("KEEP.EXE", "OLD");
+    size_t keep = session.AddRun("CVMAKE KEEP.TXT", AnswerKeys(Defaults + "N"));
+    session.AddFileBytes("REPLACE.TXT", "Replace me\r\n");
+    session.AddFileBytes("REPLACE.EXE", "OLD");
+    size_t replace = session.AddRun("CVMAKE REPLACE.TXT", AnswerKeys(Defaults + "Y"));
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    EXPECT_EQ(session.Result(wildcard).ExitCode, 0);
+    for (const auto& [name, text] : batch)
+        EXPECT_TRUE(session.DriveFile(ViewerName(name)) == LinuxDosViewer(name, text, Defaults)) << name;
+    EXPECT_FALSE(session.DriveFileExists("NOTDOC.EXE"));
+
+    EXPECT_EQ(session.Result(elsewhere).ExitCode, 0);
+    EXPECT_TRUE(session.DriveFile("MANUAL.EXE") == LinuxDosViewer("MANUAL.TXT", "In a directory\r\n", Defaults));
+    EXPECT_TRUE(session.DriveFile("NOTES.EXE") == LinuxDosViewer("NOTES.TXT", "Notes\r\n", Defaults));
+    EXPECT_FALSE(session.DriveFileExists("DOCS/MANUAL.EXE"));
+
+    EXPECT_TRUE(ScreenHasRow(session.Result(keep).ExitScreen, "KEEP.EXE already exists.  Overwrite ? (Y/N) N"));
+    EXPECT_EQ(session.DriveFile("KEEP.EXE"), "OLD");
+    EXPECT_EQ(session.Result(keep).ExitCode, 0);
+    EXPECT_TRUE(ScreenHasRow(session.Result(replace).ExitScreen, "REPLACE.EXE already exists.  Overwrite ? (Y/N) Y"));
+    EXPECT_TRUE(session.DriveFile("REPLACE.EXE") == LinuxDosViewer("REPLACE.TXT", "Replace me\r\n", Defaults + "Y"));
+}
+
+TEST(DosConverter, SourcesOverTheLimitsAreRefused) {
+    ConverterSession session;
+    session.AddFileBytes("BIG.TXT", std::string(80001, 'x'));
+    size_t big = session.AddRun("CVMAKE BIG.TXT", AnswerKeys(Defaults));
+    session.AddFileBytes("MANY.TXT", Lines(7001, ""));
+    size_t many = session.AddRun("CVMAKE MANY.TXT", AnswerKeys(Defaults));
+    // 7000 lines are taken, each copy in memory of its own.
+    std::string most = Lines(7000, "");
+    session.AddFileBytes("MOST.TXT", most);
+    size_t allLines = session.AddRun("CVMAKE MOST.TXT", AnswerKeys(Defaults));
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    EXPECT_TRUE(ScreenHasRow(session.Result(big).ExitScreen,
+                             "Text file too large.  Max size before compression: 80000 bytes."));
+    EXPECT_EQ(session.Result(big).ExitCode, 1);
+    EXPECT_FALSE(session.DriveFileExists("BIG.EXE"));
+    EXPECT_TRUE(ScreenHasRow(session.Result(many).ExitScreen, "Too many lines in MANY.TXT.  Max lines: 7000"));
+    EXPECT_EQ(session.Result(many).ExitCode, 1);
+    EXPECT_FALSE(session.DriveFileExists("MANY.EXE"));
+    EXPECT_EQ(session.Result(allLines).ExitCode, 0);
+    EXPECT_TRUE(session.DriveFile("MOST.EXE") == LinuxDosViewer("MOST.TXT", most, Defaults));
+}
+
+// An empty 360 KB floppy image: boot sector with its parameters, two FATs
+// of two sectors, 112 root entries, 354 clusters of 1 KB.
+static std::string EmptyFloppyImage() {
+    std::string image(720 * 512, '\0');
+    const uint8_t boot[] = {0xEB, 0x3C, 0x90, 'C', 'O', 'R', 'V', 'A', 'N', 'E', ' ',
+                            0x00, 0x02,  // bytes per sector
+                            2,           // sectors per cluster
+                            1, 0,        // reserved sectors
+                            2,           // FATs
+                            112, 0,      // root entries
+                            0xD0, 0x02,  // sectors: 720
+                            0xFD,        // media
+                            2, 0,        // sectors per FAT
+                            9, 0, 2, 0,  // sectors per track, heads
+                            0, 0, 0, 0};
+    image.replace(0, sizeof boot, reinterpret_cast<const char*>(boot), sizeof boot);
+    image[510] = '\x55';
+    image[511] = '\xAA';
+    for (int fat = 0; fat < 2; ++fat) image.replace(512 + fat * 1024, 3, "\xFD\xFF\xFF");
+    return image;
+}
+
+TEST(DosConverter, FullDiskLeavesNoPartialViewer) {
+    ConverterSession session;
+    session.AddFileBytes("FULL.IMG", EmptyFloppyImage());
+    // All but 20 KB of the disk's 354 KB is taken before the viewer of 27 KB is written.
+    session.AddFileBytes("FILL.BIN", std::string(342496, 'f'));
+    session.AddFileBytes("HELLO.TXT", "Hello\r\n");
+    session.AddRun("IMGMOUNT D C:\\FULL.IMG -t floppy", DosKeys());
+    session.AddBatchLine("COPY C:\\FILL.BIN D:\\ >NUL");
+    session.AddBatchLine("D:");
+    size_t full = session.AddRun("C:\\CVMAKE C:\\HELLO.TXT", AnswerKeys(Defaults));
+    session.AddBatchLine("C:");
+    session.AddBatchLine("DIR D:\\ >C:\\LISTING.TXT");
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    EXPECT_TRUE(ScreenHasRow(session.Result(full).ExitScreen, "Writing to HELLO.EXE"));
+    EXPECT_TRUE(ScreenHasRow(session.Result(full).ExitScreen, "File write error"));
+    EXPECT_EQ(session.Result(full).ExitCode, 1);
+    std::string listing = session.DriveFile("LISTING.TXT");
+    EXPECT_NE(listing.find("FILL"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("HELLO"), std::string::npos) << listing;
+}
+
+TEST(DosConverter, CompressionAndTestRunThroughComspec) {
+    ConverterSession session;
+    session.AddFile("TOOLS/PACKER.EXE", CORVANE_PACKER);
+    // '&' and '\'' are name bytes to DOS; DIR.EXE would be the interpreter's DIR if named bare.
+    const std::vector<std::string> names = {"A&B", "IT'S", "DIR"};
+    for (const std::string& name : names) session.AddFileBytes("WORK/" + name + ".TXT", name + " document\r\n");
+    session.AddBatchLine("SET PATH=C:\\TOOLS;Z:\\");
+    // Compression Y, the program PACKER found along PATH, parameters -x, indent 0, test run Y.
+    DosKeys keys = AnswerKeys("YPACKER\r-x\r\rY");
+    for (size_t i = 0; i < names.size(); ++i) keys.Snap().Esc().Snap().Text(" ");
+    size_t run = session.AddRun("CVMAKE WORK\\*.TXT", keys);
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    const DosRunResult& result = session.Result(run);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_TRUE(ScreenHasRow(result.ExitScreen, "Done!"));
+    // Each name reached the packer whole, after its own parameters.
+    std::set<std::string> tails, expected;
+    std::string packed = session.DriveFile("PACKED.TXT");
+    for (size_t start = 0, end; (end = packed.find("\r\n", start)) != std::string::npos; start = end + 2)
+        tails.insert(packed.substr(start, end - start));
+    for (const std::string& name : names) expected.insert(" -x " + name + ".EXE");
+    EXPECT_EQ(tails, expected) << packed;
+    // For each file: the packer (its exit code 7 lost in the interpreter), the
+    // interpreter, the viewer, the interpreter.
+    ASSERT_EQ(result.ChildExitCodes.size(), 4 * names.size());
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(result.ChildExitCodes[4 * i], 7);
+    // Each test run showed its viewer, and came back to the prompt.
+    ASSERT_EQ(result.Screens.size(), 2 * names.size());
+    std::set<std::string> shown;
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (const std::string& name : names)
+            if (RowBeginning(result.Screens[2 * i], name + " document") != 0) shown.insert(name);
+        EXPECT_NE(RowBeginning(result.Screens[2 * i + 1], "Press any key to return to Corvane"), 0);
+    }
+    EXPECT_EQ(shown, std::set<std::string>(names.begin(), names.end()));
+    for (const std::string& name : names) EXPECT_TRUE(session.DriveFileExists(name + ".EXE")) << name;
+}
+
+// The paragraphs DOS gives a program of this MZ image: its PSP, the image
+// and the least memory its header asks for beyond it.
+static uint32_t LoadParagraphs(const std::string& image) {
+    auto word = [&image](size_t at) { return uint8_t(image[at]) | uint8_t(image[at + 1]) << 8; };
+    uint32_t lastPage = word(2), pages = word(4), header = word(8), extra = word(10);
+    uint32_t bytes = pages * 512 - (lastPage != 0 ? 512 - lastPage : 0) - header * 16;
+    return 16 + (bytes + 15) / 16 + extra;
+}
+
+// What the converter's checks meet with DOS short of memory: EATMEM leaves
+// DOS the paragraphs the converter is loaded into and those it is to find
+// free once it runs (an environment of at most 512 bytes counted).
+TEST(DosConverter, MemoryChecksMeetWhatDosHasFree) {
+    ConverterSession session;
+    session.AddFile("TOOLS/PACKER.EXE", CORVANE_PACKER);
+    session.AddFile("EATMEM.EXE", CORVANE_MEMORY_EATER);
+    session.AddFileBytes("LINES.TXT", Lines(2000));
+    session.AddFileBytes("HELLO.TXT", "Hello\r\n");
+    session.AddBatchLine("SET PATH=C:\\TOOLS;Z:\\");
+    uint32_t loaded = LoadParagraphs(ReadFileText(CORVANE_DOS_CVMAKE)) + 32 + 2;
+    auto leaveFree = [&](uint32_t paragraphs) {
+        session.AddBatchLine("EATMEM " + std::to_string(loaded + paragraphs));
+    };
+    // Room for the two buffers (5207 paragraphs) and 19 KB: the line copies
+    // of 2000 lines take 94 KB.
+    leaveFree(6400);
+    session.AddBatchLine("CLS");
+    size_t lines = session.AddRun("CVMAKE LINES.TXT", AnswerKeys(Defaults));
+    // The buffers and one line fit, and 12 KB stay: too little to hand back
+    // for the compression program.
+    leaveFree(6010);
+    session.AddBatchLine("CLS");
+    size_t handBack = session.AddRun("CVMAKE HELLO.TXT", AnswerKeys("YPACKER\r\r\r\r"));
+    // 50 KB: the TemplateBuffer, but not the TextBuffer beside it.
+    leaveFree(3200);
+    session.AddBatchLine("CLS");
+    size_t buffers = session.AddRun("CVMAKE HELLO.TXT", AnswerKeys(Defaults));
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    EXPECT_TRUE(ScreenHasRow(session.Result(lines).ExitScreen, "Reading LINES.TXT . . ."));
+    EXPECT_TRUE(ScreenHasRow(session.Result(lines).ExitScreen, "Out of memory"));
+    EXPECT_EQ(session.Result(lines).ExitCode, 1);
+    EXPECT_FALSE(session.DriveFileExists("LINES.EXE"));
+
+    const DosScreen& compressed = session.Result(handBack).ExitScreen;
+    uint8_t running = RowBeginning(compressed, "Running C:\\TOOLS\\PACKER.EXE");
+    ASSERT_NE(running, 0);
+    EXPECT_EQ(compressed.TrimmedRow(running + 1), "Not enough memory");
+    EXPECT_TRUE(session.Result(handBack).ChildExitCodes.empty());  // no program was started
+    EXPECT_EQ(session.Result(handBack).ExitCode, 1);
+
+    EXPECT_TRUE(ScreenHasRow(session.Result(buffers).ExitScreen, "Not enough memory"));
+    EXPECT_FALSE(ScreenHasRow(session.Result(buffers).ExitScreen, "Reading HELLO.TXT . . ."));
+    EXPECT_EQ(session.Result(buffers).ExitCode, 1);
+}
