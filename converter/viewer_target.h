@@ -27,6 +27,6 @@ extern const uint8_t CarriedTargetCount;
 // What the message for a CORVANE_TARGET of no carried target says after the value.
 extern const char UnknownTargetAdvice[];
 
-// The target a value of CORVANE_TARGET names; an empty value names the
-// default. nullptr for any other value.
+// The target a value of CORVANE_TARGET names, without regard to the case of
+// its letters; an empty value names the default. nullptr for any other value.
 const ViewerTarget* ViewerTargetNamed(const ShortString& name);

@@ -137,3 +137,21 @@ TEST(DosBoxTestRunCommand, DosBoxRunsTheViewerAndEnds) {
     EXPECT_EQ(Text(command), "'/usr/bin/dosbox' -exit 'IT'\\''S.EXE'");
     EXPECT_FALSE(DosBoxTestRunCommand(Short("/usr/bin/dosbox"), Short("IT'S.EXE"), 30, command));
 }
+
+// CORVANE_TARGET names a target whatever the case of its letters (DOS sets
+// its variables in capitals); anything else names none.
+TEST(ViewerTargetNamed, CarriedTargetsWithoutRegardToCase) {
+    struct Case {
+        const char* value;
+        const char* target;  // nullptr: none
+    };
+    const Case cases[] = {{"", "linux"},   {"linux", "linux"}, {"Linux", "linux"}, {"dos", "dos"},
+                          {"DOS", "dos"},  {"DOS ", nullptr},  {"vms", nullptr},   {"do", nullptr}};
+    for (const Case& c : cases) {
+        const ViewerTarget* target = ViewerTargetNamed(MakeShortString(c.value));
+        if (c.target == nullptr)
+            EXPECT_EQ(target, nullptr) << c.value;
+        else
+            EXPECT_TRUE(target != nullptr && std::string(target->Name) == c.target) << c.value;
+    }
+}

@@ -40,6 +40,8 @@ TEST(DosConverter, UsageChartAndFatalErrorsEndWithExitCodeOne) {
     session.AddBatchLine("IF ERRORLEVEL 1 ECHO ONE>LEVEL.TXT");
     session.AddBatchLine("SET CORVANE_TARGET=linux");
     size_t linuxTarget = session.AddRun("CVMAKE HELLO.TXT", DosKeys());
+    session.AddBatchLine("SET CORVANE_TARGET=DOS");
+    size_t dosTarget = session.AddRun("CVMAKE HELLO.TXT", AnswerKeys(Defaults));
     session.AddBatchLine("SET CORVANE_TARGET=");
     ASSERT_TRUE(session.Run()) << session.Failure();
 
@@ -76,6 +78,8 @@ TEST(DosConverter, UsageChartAndFatalErrorsEndWithExitCodeOne) {
     EXPECT_TRUE(ScreenHasRow(session.Result(linuxTarget).ExitScreen,
                              "Unknown target linux: CVMAKE.EXE writes DOS viewers only, use dos"));
     EXPECT_EQ(session.Result(linuxTarget).ExitCode, 1);
+    EXPECT_EQ(session.Result(dosTarget).ExitCode, 0);
+    EXPECT_TRUE(session.DriveFile("HELLO.EXE") == LinuxDosViewer("HELLO.TXT", "Hello\r\n", Defaults));
 }
 
 // One source, its answers and colour option, and the viewer's name.
