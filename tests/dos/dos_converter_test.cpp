@@ -327,3 +327,23 @@ TEST(DosConverter, MemoryChecksMeetWhatDosHasFree) {
     EXPECT_FALSE(ScreenHasRow(session.Result(buffers).ExitScreen, "Reading HELLO.TXT . . ."));
     EXPECT_EQ(session.Result(buffers).ExitCode, 1);
 }
+
+// On a monochrome card the console writes into B000h, and the prompt's
+// field is black on light grey.
+TEST(DosConverter, WorksOnAMonochromeCard) {
+    ConverterSession session("hercules");
+    session.AddFileBytes("HELLO.TXT", "Hello\r\n");
+    size_t run = session.AddRun("CVMAKE HELLO.TXT", AnswerKeys("\r").Snap().Text("\r\r"));
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    const DosRunResult& result = session.Result(run);
+    ASSERT_EQ(result.Screens.size(), 1u);
+    const DosScreen& prompt = result.Screens[0];
+    EXPECT_EQ(prompt.VideoMode, 7);
+    uint8_t row = RowBeginning(prompt, "Number of extra spaces to indent text from left: 0");
+    ASSERT_NE(row, 0);
+    EXPECT_EQ(prompt.AttrAt(50, row), 0x70);  // the field, its 0
+    EXPECT_EQ(prompt.AttrAt(1, row), 0x0F);   // the prompt in white
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_TRUE(session.DriveFile("HELLO.EXE") == LinuxDosViewer("HELLO.TXT", "Hello\r\n", Defaults));
+}
