@@ -9,23 +9,17 @@
 #include "platform/dos/far_memory.h"
 #include "platform/dos/interrupts.h"
 #include "platform/dos/memory_hand_back.h"
-#include "platform/process.h"
+#include "platform/shared/command_interpreter.h"
 
 // run_program.asm
 extern "C" int16_t RunDosProgram(const char* path, const void* parameters);
 
-constexpr uint8_t InterpreterLimit = 127;
 // A command tail holds at most 127 characters. DOS copies 128 bytes of it,
 // its length byte included, into the child's PSP: after 127 characters the
 // child goes by the length alone.
 constexpr uint8_t TailLimit = 127;
 
-ShortString CommandInterpreter() {
-    ShortString interpreter;
-    if (!GetEnvironment("COMSPEC", interpreter)) interpreter = MakeShortString("COMMAND.COM");
-    CutTo(interpreter, InterpreterLimit);
-    return interpreter;
-}
+const char SystemInterpreter[] = "COMMAND.COM";
 
 struct ExecParameters {
     uint16_t Environment;               // 0: a copy of the converter's

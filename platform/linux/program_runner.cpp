@@ -15,19 +15,12 @@
 
 #include "platform/console.h"
 #include "platform/linux/path_text.h"
-#include "platform/process.h"
 #include "platform/linux/terminal_mode.h"
+#include "platform/shared/command_interpreter.h"
 
 extern char** environ;
 
-constexpr uint8_t InterpreterLimit = 127;
-
-ShortString CommandInterpreter() {
-    ShortString interpreter;
-    if (!GetEnvironment("COMSPEC", interpreter)) interpreter = MakeShortString("/bin/sh");
-    CutTo(interpreter, InterpreterLimit);
-    return interpreter;
-}
+const char SystemInterpreter[] = "/bin/sh";
 
 // What errno a failed start leaves, as the DOS error code of EXEC.
 static int16_t StartErrorCode(int error) {
