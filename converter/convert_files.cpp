@@ -8,13 +8,14 @@
 #include "converter/working_memory.h"
 #include "converter/write_viewer.h"
 #include "platform/console.h"
+#include "platform/files.h"
 
 // The source path and the output name of the current match. A name that
 // would pass 255 bytes is not cut, since the cut one could name another
 // file: the file is reported and skipped (false).
 static bool NameCurrentFile(ConverterState& state) {
     const DirectorySearch& search = state.Search;
-    if (search.Directory.Length() + search.Name.Length() > SourcePathLimit) {
+    if (!JoinPath(search.Directory, search.Name, state.SourcePath)) {
         StartErrorLine();
         WriteNamed("Path too long: ", search.Directory);
         WriteNamed("", search.Name, NameLimitTail);
@@ -27,8 +28,6 @@ static bool NameCurrentFile(ConverterState& state) {
         FileError(state, "Output name too long for ", search.Name, NameLimitTail);
         return false;
     }
-    state.SourcePath = search.Directory;
-    AppendText(state.SourcePath, search.Name);
     return true;
 }
 

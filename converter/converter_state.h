@@ -46,7 +46,7 @@ struct CommandLine {
 // A pattern and a source path hold up to 255 bytes: names are not held
 // to eight and three characters. A longer one is refused, never cut, since a
 // cut name could name another file.
-constexpr uint8_t PatternLimit = 255, SourcePathLimit = 255, CompressorLimit = 90, ParametersLimit = 80;
+constexpr uint8_t PatternLimit = 255, CompressorLimit = 90, ParametersLimit = 80;
 // The TemplateBuffer holds the largest template of the TemplateBlock this
 // converter carries, as the template build measured it.
 constexpr uint32_t TemplateBufferSize = LargestTemplate;
