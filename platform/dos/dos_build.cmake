@@ -30,10 +30,11 @@ set(CORVANE_DOS_FLAGS -m16 -march=i386 -mregparm=3 -mpreferred-stack-boundary=2
 set(CORVANE_DOS_INCLUDES ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/platform/dos/inline)
 set(CORVANE_DOS_LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/platform/dos/dos_program.ld)
 
-# Gives target the DOS compile options instead of those of its directory.
+# Gives target the DOS compile options instead of those of its directory;
+# its nasm sources, which know no -Wextra, are assembled as the start-up is.
 function(corvane_dos_target target)
     set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS
-        -Wall -Wextra "$<$<COMPILE_LANGUAGE:CXX>:${CORVANE_DOS_FLAGS}>")
+        "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;${CORVANE_DOS_FLAGS}>")
     set_property(TARGET ${target} PROPERTY LINK_OPTIONS "")
     target_include_directories(${target} PUBLIC ${CORVANE_DOS_INCLUDES})
 endfunction()
