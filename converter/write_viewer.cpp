@@ -6,7 +6,7 @@
 #include "converter/ask_yes_no.h"
 #include "converter/colour_numbers.h"
 #include "converter/file_failures.h"
-#include "converter/find_compressor.h"
+#include "converter/find_program.h"
 #include "converter/messages.h"
 #include "converter/run_command.h"
 #include "converter/stop_converter.h"
@@ -138,7 +138,7 @@ static bool TestRun(ConverterState& state) {
     bool fits;
     if (state.Target->TestRunInDosBox) {
         ShortString dosbox;
-        if (FindCompressor(MakeShortString("dosbox"), dosbox) != CompressorSearch::Found) {
+        if (!FindProgram(MakeShortString("dosbox"), true, dosbox)) {
             WriteNamed("", outputName, " is a DOS program, and no DOSBox was found to test it in");
             ConsoleWriteLine();
             return false;

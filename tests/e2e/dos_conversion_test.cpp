@@ -119,6 +119,25 @@ TEST_F(DosConversion, LzexeOfferedAndTheTestRunInDosBox) {
     EXPECT_NE(withDosBox.Output.find("Press any key to return to Corvane"), std::string::npos) << withDosBox.Output;
 }
 
+// A DOSBox whose path is longer than a compression program's may be is
+// still found along PATH and started: its path only has to fit the command.
+TEST_F(DosConversion, DosBoxWithALongPathIsFoundAndStarted) {
+    WriteSource("doc.txt", "Some text\n");
+    const size_t pathLength = 105;
+    std::string bin = Directory.Path("bin");
+    ASSERT_LT(bin.size() + 8, pathLength);
+    bin = Directory.MakeDirectory("bin" + std::string(pathLength - bin.size() - 7, 'd'));
+    std::string dosbox = bin + "/dosbox";
+    ASSERT_EQ(dosbox.size(), pathLength);
+    WriteFileText(dosbox, "#!/bin/sh\necho \"$@\" > dosbox.arguments\n");
+    chmod(dosbox.c_str(), 0755);
+    Environment.push_back({"PATH", bin});
+    ConverterRun run = RunConverter({"doc.txt"}, "N\rY" "Y" " ");
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("no DOSBox was found"), std::string::npos) << run.Output;
+    EXPECT_EQ(ReadFileText(Directory.Path("dosbox.arguments")), "-exit DOC.EXE\n");
+}
+
 // A converter whose DOS templates are damaged (their markers gone) stops a
 // DOS run before it writes anything; its Linux templates still serve.
 TEST_F(DosConversion, DamagedDosTemplatesStopTheRun) {
