@@ -75,14 +75,14 @@ static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
     // The file is whole from here: a failed patch leaves it on disk.
     ForgetPartialFile();
     uint32_t blockStart = headLength - BlockText;
-    uint16_t storedLength = static_cast<uint16_t>(textLength + 1);
-    uint8_t margin = state.Settings.Indent;
-    uint8_t length[2] = {static_cast<uint8_t>(storedLength & 0xFF), static_cast<uint8_t>(storedLength >> 8)};
-    ColourSet colours = AttributesOf(state.Settings.Colours);
-    uint8_t colourBytes[3] = {colours.Title, colours.Main, colours.Highlight};
-    if (!WriteBytesAt(output, blockStart + BlockLeftMargin, &margin, 1) ||
-        !WriteBytesAt(output, blockStart + BlockStoredLength, length, 2) ||
-        !WriteBytesAt(output, blockStart + BlockColours(capacity), colourBytes, 3)) {
+    DocumentSettings settings;
+    settings.LeftMargin = state.Settings.Indent;
+    settings.StoredLength = static_cast<uint16_t>(textLength + 1);
+    settings.Colours = AttributesOf(state.Settings.Colours);
+    auto writeAt = [output, blockStart](uint32_t offset, const uint8_t* bytes, uint32_t count) {
+        return WriteBytesAt(output, blockStart + offset, bytes, count);
+    };
+    if (!WriteDocumentSettingsWith(writeAt, capacity, settings)) {
         CloseFile(output);
         FatalError(state, "Error writing to ", outputName);
     }

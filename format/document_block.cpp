@@ -5,13 +5,12 @@ DocumentSettings ReadDocumentSettings(const uint8_t* block, uint32_t capacity) {
 }
 
 void WriteDocumentSettings(uint8_t* block, uint32_t capacity, const DocumentSettings& settings) {
-    block[BlockLeftMargin] = settings.LeftMargin;
-    block[BlockStoredLength] = static_cast<uint8_t>(settings.StoredLength & 0xFF);
-    block[BlockStoredLength + 1] = static_cast<uint8_t>(settings.StoredLength >> 8);
-    uint8_t* colours = block + BlockColours(capacity);
-    colours[0] = settings.Colours.Title;
-    colours[1] = settings.Colours.Main;
-    colours[2] = settings.Colours.Highlight;
+    WriteDocumentSettingsWith(
+        [block](uint32_t offset, const uint8_t* bytes, uint32_t count) {
+            for (uint32_t i = 0; i < count; ++i) block[offset + i] = bytes[i];
+            return true;
+        },
+        capacity, settings);
 }
 
 uint16_t SafeTextLength(uint16_t storedLength, uint32_t capacity) {

@@ -53,6 +53,21 @@ DocumentSettings ReadDocumentSettingsWith(ReadByte readByte, uint32_t capacity) 
     return settings;
 }
 
+// The settings of a block written in three runs of bytes, the margin, the
+// stored length and the colours: writeBytes(offset, bytes, count) puts count
+// bytes at an offset from the block's left-margin byte and says whether it
+// could, so the block may lie in a file. False, after the first run that
+// failed, when one did.
+template <typename WriteBytes>
+bool WriteDocumentSettingsWith(WriteBytes writeBytes, uint32_t capacity, const DocumentSettings& settings) {
+    const uint8_t margin[1] = {settings.LeftMargin};
+    const uint8_t length[2] = {static_cast<uint8_t>(settings.StoredLength & 0xFF),
+                               static_cast<uint8_t>(settings.StoredLength >> 8)};
+    const uint8_t colours[3] = {settings.Colours.Title, settings.Colours.Main, settings.Colours.Highlight};
+    return writeBytes(BlockLeftMargin, margin, 1u) && writeBytes(BlockStoredLength, length, 2u) &&
+           writeBytes(BlockColours(capacity), colours, 3u);
+}
+
 // Reads and writes the settings of the block that starts at block. The text
 // buffer is not touched.
 DocumentSettings ReadDocumentSettings(const uint8_t* block, uint32_t capacity);
