@@ -10,7 +10,8 @@ TEST_TIMEOUT ?= 300
 # Where `make install` puts things; DESTDIR, when given, is put in front.
 PREFIX ?= /usr/local
 
-.PHONY: all deps deps-build deps-package deps-test deps-fuzz configure configure-tests build-tests test unit-asan fuzz demo bench \
+.PHONY: all deps deps-build deps-package deps-test deps-fuzz configure configure-tests build-tests test unit-asan \
+	configure-fuzz fuzz demo bench \
 	install uninstall package clean
 
 # A build directory is configured once CMake has written its Makefile: a
@@ -56,11 +57,14 @@ unit-asan: deps-test
 	cmake --build $(ASAN_DIR) -j $(JOBS) --target viewer_unit_tests converter_unit_tests platform_contract_tests fuzz_replays
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) -L 'unit|replay'
 
-# The fuzz targets against libFuzzer, built with clang, each run for
-# FUZZ_SECONDS (tools/fuzz).
-fuzz: deps-fuzz
+# The fuzz targets against libFuzzer, built with clang (so without the DOS
+# viewers, which only g++ builds), each run for FUZZ_SECONDS (tools/fuzz).
+# The suite checks that the fuzz build configures (tests/suite).
+configure-fuzz: deps-fuzz
 	@test -f $(FUZZ_DIR)/Makefile || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON -DCORVANE_FUZZ=ON
+
+fuzz: configure-fuzz
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 	@./tools/fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 

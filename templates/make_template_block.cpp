@@ -2,9 +2,12 @@
 // DOS viewer builds, or the DOS builds alone (for the converter that runs on
 // DOS), into a TemplateBlock (the sets in the order given) and the header of
 // its layout, and appends the block to a converter's executable. A DOS
-// template larger than 20480 bytes stops it.
+// template larger than 20480 bytes stops it. A set given as `none` (the DOS
+// one in a build without the DOS viewers) puts no templates in the block and
+// gets empty layouts, so that a run for its target finds no template.
 //
-//   make_template_block build BLOCK HEADER [linux LINUX100 ... LINUX630] [dos DOS100 ... DOS630]
+//   make_template_block build BLOCK HEADER [linux LINUX100 ... LINUX630 | linux none]
+//                                          [dos DOS100 ... DOS630 | dos none]
 //   make_template_block append EXECUTABLE BLOCK
 //
 // A build tool that runs on the build machine, not product code: it uses the
@@ -56,7 +59,7 @@ constexpr uint32_t DosTemplateCeiling = 20480;
 // One target's six viewer builds, in class order.
 struct TemplateSet {
     const char* Name;
-    char** ViewerPaths;
+    char** ViewerPaths;  // nullptr: none, the layouts stay empty
     uint32_t Ceiling;  // the most bytes a template of the set may take; 0: no limit
     TemplateLayout Layouts[CapacityClassCount];
 };
@@ -94,18 +97,21 @@ static int WriteLayouts(char* header, size_t size, int length, const TemplateSet
     return length + snprintf(header + length, size - length, "};\n");
 }
 
-// The sets named on the command line: each name followed by its six builds.
+// The sets named on the command line: each name followed by its six builds or by none.
 static bool ReadSets(int count, char** arguments, std::vector<TemplateSet>& sets) {
     while (count > 0) {
-        if (count < 1 + static_cast<int>(CapacityClassCount)) return false;
+        bool none = count >= 2 && strcmp(arguments[1], "none") == 0;
+        int used = none ? 2 : 1 + static_cast<int>(CapacityClassCount);
+        if (count < used) return false;
+        char** viewerPaths = none ? nullptr : arguments + 1;
         if (strcmp(arguments[0], "linux") == 0)
-            sets.push_back({"Linux", arguments + 1, 0, {}});
+            sets.push_back({"Linux", viewerPaths, 0, {}});
         else if (strcmp(arguments[0], "dos") == 0)
-            sets.push_back({"Dos", arguments + 1, DosTemplateCeiling, {}});
+            sets.push_back({"Dos", viewerPaths, DosTemplateCeiling, {}});
         else
             return false;
-        count -= 1 + CapacityClassCount;
-        arguments += 1 + CapacityClassCount;
+        count -= used;
+        arguments += used;
     }
     return !sets.empty();
 }
@@ -114,7 +120,8 @@ static int BuildTemplateBlock(const char* blockPath, const char* headerPath, std
     Bytes block;
     uint32_t largest = 0;
     for (TemplateSet& set : sets)
-        if (int status = AddTemplates(set, block, largest)) return status;
+        if (set.ViewerPaths)
+            if (int status = AddTemplates(set, block, largest)) return status;
     if (!WriteIfChanged(blockPath, block)) return Fail("cannot write", blockPath);
 
     char header[4096];
@@ -154,7 +161,8 @@ int main(int argumentCount, char** arguments) {
         return BuildTemplateBlock(arguments[2], arguments[3], sets);
     if (argumentCount == 4 && strcmp(arguments[1], "append") == 0)
         return AppendTemplateBlock(arguments[2], arguments[3]);
-    fprintf(stderr, "usage: make_template_block build BLOCK HEADER [linux LINUX100 ... LINUX630] [dos DOS100 ... DOS630]\n"
+    fprintf(stderr, "usage: make_template_block build BLOCK HEADER [linux LINUX100 ... LINUX630 | linux none]\n"
+                    "                                              [dos DOS100 ... DOS630 | dos none]\n"
                     "       make_template_block append EXECUTABLE BLOCK\n");
     return 2;
 }
