@@ -15,8 +15,7 @@
 #include "platform/linux/test_hooks.h"
 #include "platform/video_memory.h"
 #include "support/scratch_files.h"
-#include "toolkit/cursor.h"
-#include "toolkit/display.h"
+#include "support/viewer_services.h"
 #include "viewer/run_viewer.h"
 
 #ifndef CORVANE_DOS_VIEWER_DIR
@@ -125,11 +124,7 @@ DosRunResult RunLinuxViewer(const TestDocument& document, const DosKeys& keys, c
     setenv("CORVANE_PRINTER", "/nonexistent/lp0", 1);  // as DOSBox: no printer
     SkipConsoleDelays(true);
     StartProcess(static_cast<int>(argumentText.size()), argumentPointers.data());
-    StartBiosVideo();
-    StartConsole();
-    ClearVideoMemory(0x07);
-    DetectDisplay();
-    StartCursor();
+    StartViewerServices();
 
     uint32_t capacity = CapacityOf(document.CapacityClass);
     std::vector<uint8_t> buffer(capacity, ' ');

@@ -24,8 +24,7 @@
 #include "platform/process.h"
 #include "platform/video_memory.h"
 #include "support/scratch_files.h"
-#include "toolkit/cursor.h"
-#include "toolkit/display.h"
+#include "support/viewer_services.h"
 #include "viewer/document_source.h"
 #include "viewer/find.h"
 #include "viewer/page_drawing.h"
@@ -128,11 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setenv("CORVANE_PRINTER", printer.c_str(), 1);
     SkipConsoleDelays(true);
     StartProcess(1, arguments);
-    StartBiosVideo();
-    StartConsole();
-    ClearVideoMemory(0x07);
-    DetectDisplay();
-    StartCursor();
+    StartViewerServices();
     QueueKeys(keys, keyCount);
 
     // The viewer's own key loop, with the check after each find and repeat.

@@ -32,8 +32,7 @@
 #include "platform/linux/video_cells.h"
 #include "platform/process.h"
 #include "platform/video_memory.h"
-#include "toolkit/cursor.h"
-#include "toolkit/display.h"
+#include "support/viewer_services.h"
 #include "viewer/document_source.h"
 #include "viewer/page_drawing.h"
 #include "viewer/run_viewer.h"
@@ -88,11 +87,7 @@ protected:
     // the platform start-ups a viewer's entry runs.
     void UseDisplay(const char* card) {
         setenv("CORVANE_DISPLAY", card, 1);
-        StartBiosVideo();
-        StartConsole();
-        ClearVideoMemory(0x07);
-        DetectDisplay();
-        StartCursor();
+        StartViewerServices();
     }
 
     // The viewer's command-line arguments, not counting the program name.
