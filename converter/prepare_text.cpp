@@ -1,11 +1,14 @@
 #include "converter/prepare_text.h"
 
+#include <string.h>
+
 #include "converter/find_pattern.h"
 #include "converter/read_source.h"
 #include "converter/resolve_targets.h"
 #include "converter/stop_converter.h"
 #include "converter/text_edits.h"
 #include "converter/working_memory.h"
+#include "format/byte_search.h"
 #include "format/document_text.h"
 #include "platform/console.h"
 #include "toolkit/display.h"
@@ -29,13 +32,19 @@ static uint8_t FirstClosingBracket(const ShortString& line) {
     return 0;
 }
 
+// The bytes the copy changes, or that start a change.
+constexpr uint8_t ChangedBytes[] = {SectionSign, '<', MenuMarker};
+
 // Copies the work line to the text, taking out target brackets and giving
 // every menu marker without digits its target number. The line's bytes and
-// its CR go to the TextBuffer in one block.
+// its CR go to the TextBuffer in one block; the bytes before the first that
+// the copy changes go to that block in one run.
 static void CopyLine(ConverterState& state, ShortString& work, uint16_t lineNumber) {
     uint8_t copied[256];
-    uint16_t count = 0;
-    for (unsigned i = 1; i <= work.Length(); ++i) {
+    unsigned plain = FirstOfBytes(work.Data + 1, work.Length(), ChangedBytes, sizeof ChangedBytes);
+    memcpy(copied, work.Data + 1, plain);
+    uint16_t count = static_cast<uint16_t>(plain);
+    for (unsigned i = plain + 1; i <= work.Length(); ++i) {
         uint8_t at = static_cast<uint8_t>(i);
         if (work[at] == SectionSign) work[at] = ' ';
         if (work[at] == '<') {

@@ -36,11 +36,14 @@ int memcmp(const void* first, const void* second, size_t count) {
     return 0;
 }
 
+// REPNE SCASB stops past the byte that matched, with ZF set; a search that
+// matches at its last byte ends with the count run out and ZF set as well.
 void* memchr(const void* bytes, int value, size_t count) {
-    const uint8_t* p = static_cast<const uint8_t*>(bytes);
-    for (; count > 0; --count, ++p)
-        if (*p == static_cast<uint8_t>(value)) return const_cast<uint8_t*>(p);
-    return nullptr;
+    if (count == 0) return nullptr;
+    const uint8_t* next = static_cast<const uint8_t*>(bytes);
+    bool found;
+    asm volatile("repne scasb" : "=@ccz"(found), "+D"(next), "+c"(count) : "a"(value) : "memory");
+    return found ? const_cast<uint8_t*>(next - 1) : nullptr;
 }
 
 size_t strlen(const char* text) {

@@ -1,5 +1,9 @@
 #include "platform/shared/text_reader.h"
 
+#include <string.h>
+
+#include "format/byte_search.h"
+
 constexpr uint8_t CtrlZ = 0x1A, CarriageReturn = 13, LineFeed = 10;
 constexpr int EndOfText = -1;
 
@@ -48,21 +52,24 @@ bool RestartTextFile(TextFile* file) {
 // A failed read is not the end: the next ReadTextLine reports it.
 bool TextFileAtEnd(TextFile* file) { return PeekByte(file) == EndOfText && !file->Failed; }
 
-// The bytes of a line are taken from the buffer in one run up to its end.
+constexpr uint8_t LineEndings[] = {CarriageReturn, LineFeed, CtrlZ};
+
+// The bytes of a line are found in the buffer in one run up to its end and
+// copied as one block.
 bool ReadTextLine(TextFile* file, RawLine& line) {
     line.Length = 0;
     for (;;) {
         if (file->Next == file->Filled && !FillBuffer(file)) break;
-        uint32_t at = file->Next;
-        uint8_t byte = 0;
-        for (; at < file->Filled; ++at) {
-            byte = file->Buffer[at];
-            if (byte == CarriageReturn || byte == LineFeed || byte == CtrlZ) break;
-            // Past the room of a raw line the rest of the line is skipped.
-            if (line.Length < MaxRawLineLength) line.Data[line.Length++] = byte;
-        }
+        const uint8_t* bytes = file->Buffer;
+        uint32_t start = file->Next, filled = file->Filled;
+        uint32_t at = start + FirstOfBytes(bytes + start, filled - start, LineEndings, sizeof LineEndings);
+        // Past the room of a raw line the rest of the line is skipped.
+        uint32_t room = MaxRawLineLength - line.Length, run = at - start < room ? at - start : room;
+        memcpy(line.Data + line.Length, bytes + start, run);
+        line.Length = static_cast<uint16_t>(line.Length + run);
         file->Next = at;
-        if (at == file->Filled) continue;
+        if (at == filled) continue;
+        uint8_t byte = bytes[at];
         if (byte == CtrlZ) {
             PeekByte(file);  // the end of the text
             break;

@@ -43,6 +43,11 @@ TEST(TextFile, LineEnds) {
         {"a\r\nb\x1a\r\nc", {"a", "b"}}, {"\x1a" "abc", {}}, {"a\x1a", {"a"}},
         // A raw line keeps room for 255 characters of four bytes.
         {std::string(1100, 'x') + "\r\ny", {std::string(1020, 'x'), "y"}},
+        // The reader's buffer holds 4096 bytes: a line, a CR LF and a cut
+        // line across its end.
+        {std::string(4090, 'a') + "\nbcdefghij\r\n", {std::string(1020, 'a'), "bcdefghij"}},
+        {std::string(4095, 'a') + "\r\nb", {std::string(1020, 'a'), "b"}},
+        {std::string(5000, 'z') + "\rq", {std::string(1020, 'z'), "q"}},
         // Bytes come as they are stored, whatever they are: NUL, UTF-8 or neither.
         {std::string("a\0b\r\n\xff\xfe", 7), {std::string("a\0b", 3), "\xff\xfe"}},
         {"\x82t\xe9\r\n\xc4\xb3", {"\x82t\xe9", "\xc4\xb3"}},
