@@ -48,8 +48,9 @@ static bool WriteBytesAt(FileHandle file, uint32_t position, const uint8_t* byte
     return SeekFile(file, position) && WriteBlock(file, bytes, count) == static_cast<int32_t>(count);
 }
 
-// Head, text, spaces and tail, then the indent, the length word and the
-// colours at their places in the DocumentBlock.
+// Head, text and its spaces to the capacity, and tail, then the indent, the
+// length word and the colours at their places in the DocumentBlock. The text
+// and its spaces go out in one write: each write is a call of the system.
 static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout, uint32_t headLength,
                             const ShortString& outputName) {
     FileHandle output;
@@ -62,8 +63,7 @@ static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
     uint16_t textLength = state.TextLength;
     FillMemory(state.TextBuffer, textLength, ' ', capacity - textLength);
     bool written = WriteAll(output, state.TemplateBuffer, 0, headLength) &&
-                   WriteAll(output, state.TextBuffer, 0, textLength) &&
-                   WriteAll(output, state.TextBuffer, textLength, capacity - textLength) &&
+                   WriteAll(output, state.TextBuffer, 0, capacity) &&
                    WriteAll(output, state.TemplateBuffer, headLength, layout.StoredLength - headLength);
     if (!written) {
         CloseFile(output);

@@ -42,7 +42,15 @@ static int PeekByte(TextFile* file) {
 
 int64_t TextFileSize(TextFile* file) { return file->Size; }
 
+// While the buffer holds every byte read so far, the file starts again from
+// the buffer, without a rewind and a read of the system: the converter's
+// first pass on DOS reads one line only.
 bool RestartTextFile(TextFile* file) {
+    if (!file->Failed && file->Filled > 0 && file->Unread + file->Filled == file->Size) {
+        file->Next = 0;
+        file->Exhausted = false;
+        return true;
+    }
     file->Filled = file->Next = 0;
     file->Unread = file->Size;
     file->Exhausted = file->Failed = !RewindTextHandle(file->Handle);

@@ -70,6 +70,29 @@ TEST(TextFile, RestartReadsFromTheFirstLine) {
     CloseTextFile(file);
 }
 
+// A restart after some lines of a text larger than the reader's buffer,
+// within its first fill or past it, reads every line again.
+TEST(TextFile, RestartAfterPartOfALargeText) {
+    Lines all;
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) {
+        all.push_back("line " + std::to_string(i));
+        bytes += all.back() + "\r\n";
+    }
+    ScratchDirectory directory;
+    std::string path = directory.Path("text");
+    WriteFileText(path, bytes);
+    for (int firstPass : {1, 10, 600, 1000}) {
+        TextFile* file = OpenTextFile(Short(path));
+        ASSERT_NE(file, nullptr);
+        RawLine line;
+        for (int i = 0; i < firstPass; ++i) ASSERT_TRUE(ReadTextLine(file, line));
+        EXPECT_TRUE(RestartTextFile(file));
+        EXPECT_EQ(ReadRemainingLines(file), all) << firstPass;
+        CloseTextFile(file);
+    }
+}
+
 // A FIFO, a socket and a device never open, without waiting on them: a FIFO
 // nobody writes to would block a plain open, /dev/zero would never end.
 TEST(TextFile, OnlyRegularFilesOpen) {
