@@ -1,7 +1,5 @@
 #include "converter/prepare_text.h"
 
-#include <string.h>
-
 #include "converter/find_pattern.h"
 #include "converter/read_source.h"
 #include "converter/resolve_targets.h"
@@ -36,14 +34,15 @@ static uint8_t FirstClosingBracket(const ShortString& line) {
 constexpr uint8_t ChangedBytes[] = {SectionSign, '<', MenuMarker};
 
 // Copies the work line to the text, taking out target brackets and giving
-// every menu marker without digits its target number. The line's bytes and
-// its CR go to the TextBuffer in one block; the bytes before the first that
-// the copy changes go to that block in one run.
+// every menu marker without digits its target number. The bytes before the
+// first that the copy changes go to the TextBuffer as they stand, the rest
+// of the line and its CR as a second block.
 static void CopyLine(ConverterState& state, ShortString& work, uint16_t lineNumber) {
-    uint8_t copied[256];
     unsigned plain = FirstOfBytes(work.Data + 1, work.Length(), ChangedBytes, sizeof ChangedBytes);
-    memcpy(copied, work.Data + 1, plain);
-    uint16_t count = static_cast<uint16_t>(plain);
+    CopyToMemory(state.TextBuffer, state.TextLength, work.Data + 1, plain);
+    state.TextLength += plain;
+    uint8_t copied[256];
+    uint16_t count = 0;
     for (unsigned i = plain + 1; i <= work.Length(); ++i) {
         uint8_t at = static_cast<uint8_t>(i);
         if (work[at] == SectionSign) work[at] = ' ';
