@@ -133,10 +133,12 @@ static int TimeConversion() {
     printf("  the same copy by a DOS program (BLKCOPY, 32 KB blocks):      %6.1f ms\n", blocks);
     printf("  convert / COPY: %.0f; convert / BLKCOPY: %.1f (aim: under 3)\n", copy > 0 ? convert / copy : 0.0,
            blocks > 0 ? convert / blocks : 0.0);
-    // At a fixed speed the emulated time counts only the instructions run:
-    // DOSBox's file services take none of it.
+    // At a fixed speed the emulated time counts the instructions run, and
+    // what DOSBox charges besides: each file read or write takes time by its
+    // bytes, up to the rest of the millisecond under way, and each write to
+    // a port (the cursor's, on the adapter) a fixed delay.
     if (!TimeRuns("fixed " + std::to_string(FixedSpeed), spans)) return 1;
-    printf("At a fixed %d cycles a millisecond, the conversion's own instructions: %.1f ms\n", FixedSpeed,
+    printf("At a fixed %d cycles a millisecond (instructions, file transfers, port writes): %.1f ms\n", FixedSpeed,
            Median(spans.Convert));
     return 0;
 }
