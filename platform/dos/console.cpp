@@ -1,17 +1,14 @@
 // The CRT-style console on the PC: text goes straight into the adapter's
 // cells, the cursor is the BIOS cursor, and the window scrolls through the
 // BIOS (INT 10h AH=06h and 07h), as the CRT unit of the time did it.
-#include "platform/console.h"
-
 #include "platform/bios_video.h"
 #include "platform/dos/service_start.h"
 #include "platform/dos/far_memory.h"
 #include "platform/dos/interrupts.h"
+#include "platform/shared/cell_console.h"
 #include "platform/video_memory.h"
 
-static ConsoleWindow Window;
 static TextAttr StartupAttr = 0x07;
-static TextAttr CurrentAttr = 0x07;
 
 // The attribute of the cell under the cursor (INT 10h AH=08h), without its
 // blink bit, is the one the program found and hands back at its end.
@@ -22,24 +19,6 @@ void ConsoleSetTextMode() {
     Window = ConsoleWindow{};
     CurrentAttr = StartupAttr;
 }
-
-TextAttr ConsoleAttr() { return CurrentAttr; }
-void ConsoleSetAttr(TextAttr attr) { CurrentAttr = attr; }
-
-void ConsoleSetWindow(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom) {
-    if (!ConsoleWindow::Fits(left, top, right, bottom)) return;
-    Window = {left, top, right, bottom};
-    BiosSetCursorPosition(ScreenPosition{left, top});
-}
-
-void ConsoleGotoXY(uint8_t column, uint8_t row) {
-    if (!Window.Holds(column, row)) return;
-    BiosSetCursorPosition(ScreenPosition{static_cast<uint8_t>(Window.Left + column - 1),
-                                         static_cast<uint8_t>(Window.Top + row - 1)});
-}
-
-uint8_t ConsoleWhereX() { return BiosCursorPosition().Column - Window.Left + 1; }
-uint8_t ConsoleWhereY() { return BiosCursorPosition().Row - Window.Top + 1; }
 
 // Scrolls the window's rows from top down to its bottom by one line, up
 // (AH=06h) or down (AH=07h); the row that comes free is blank in the
@@ -52,46 +31,16 @@ static void ScrollWindow(uint8_t function, uint8_t lines, uint8_t top) {
 
 constexpr uint8_t ScrollUp = 0x06, ScrollDown = 0x07;
 
-void ConsoleDeleteLine() { ScrollWindow(ScrollUp, 1, BiosCursorPosition().Row); }
+static void ScrollUpFrom(uint8_t top) { ScrollWindow(ScrollUp, 1, top); }
 void ConsoleInsertLine() { ScrollWindow(ScrollDown, 1, BiosCursorPosition().Row); }
 
 void ConsoleClearScreen() {
     ScrollWindow(ScrollUp, 0, Window.Top);
-    BiosSetCursorPosition(ScreenPosition{Window.Left, Window.Top});
+    PlaceCursor(Window.Left, Window.Top);
 }
 
-void ConsoleWriteChar(uint8_t character) {
-    ScreenPosition cursor = BiosCursorPosition();
-    switch (character) {
-    case 7: ConsoleBell(); return;
-    case 8:
-        if (cursor.Column > Window.Left) --cursor.Column;
-        break;
-    case 10: ++cursor.Row; break;
-    case 13: cursor.Column = Window.Left; break;
-    default:
-        WriteVideoCells(CellOffset(cursor.Column, cursor.Row), &character, 1, CurrentAttr);
-        if (cursor.Column < Window.Right) {
-            ++cursor.Column;
-        } else {
-            cursor.Column = Window.Left;
-            ++cursor.Row;
-        }
-        break;
-    }
-    if (cursor.Row > Window.Bottom) {
-        cursor.Row = Window.Bottom;
-        ScrollWindow(ScrollUp, 1, Window.Top);
-    }
-    BiosSetCursorPosition(cursor);
-}
-
-void ConsoleWrite(const ShortString& text) {
-    for (unsigned i = 1; i <= text.Length(); ++i) ConsoleWriteChar(text[i]);
-}
-
-void ConsoleWrite(const char* text) {
-    for (; *text != '\0'; ++text) ConsoleWriteChar(static_cast<uint8_t>(*text));
+static void WriteCell(uint8_t column, uint8_t row, const uint8_t& character) {
+    WriteVideoCells(CellOffset(column, row), &character, 1, CurrentAttr);
 }
 
 // The BIOS teletype sounds BEL without writing a cell or moving the cursor.
