@@ -6,10 +6,6 @@
 #include "viewer/document_source.h"
 #include "viewer/viewer_state.h"
 
-// The document's own fields: text and length, left margin, title line and
-// print permission.
-void ReadDocument(ViewerState& state, const DocumentSource& document);
-
 // Start-up up to the first page. With a bad colour option it writes the
 // "Valid colours" message and returns false.
 bool StartViewer(ViewerState& state, const DocumentSource& document);

@@ -3,7 +3,7 @@
 #include "format/document_text.h"
 #include "platform/standard_output.h"
 #include "viewer/colour_option.h"
-#include "viewer/run_viewer.h"
+#include "viewer/read_document.h"
 
 constexpr char ScreenNeededText[] = "This document needs a full-screen terminal";
 
