@@ -8,8 +8,10 @@
 // parallel-port device answers the status through the Linux printer driver;
 // a plain file gives 90h when it can be opened for writing, a command 90h
 // when its program (its first word) is found along PATH or as a path;
-// anything else gives an I/O error. A plain file is written at its end, so
-// that it collects job after job as paper would.
+// a missing file in a directory that takes new files counts as a plain file
+// and is made by the job, as a printer-to-file makes its file; anything else,
+// a missing path under /dev among it, gives an I/O error. A plain file is
+// written at its end, so that it collects job after job as paper would.
 #include <errno.h>
 #include <fcntl.h>
 #include <linux/lp.h>
@@ -78,6 +80,25 @@ static bool ProgramFound(const char* command) {
     }
 }
 
+// Paths under /dev name devices: a missing one is a printer not plugged in,
+// never a file to make.
+static bool NamesDevice(const char* path) { return strncmp(path, "/dev/", 5) == 0; }
+
+// A missing file that the job may make: its directory exists and takes new files.
+static bool MayMakeFile(const char* path) {
+    if (NamesDevice(path)) return false;
+    const char* slash = strrchr(path, '/');
+    size_t length = slash == nullptr ? 0 : slash == path ? 1 : static_cast<size_t>(slash - path);
+    if (length >= PathLimit) return false;
+    char directory[PathLimit] = ".";
+    if (length > 0) {
+        memcpy(directory, path, length);
+        directory[length] = '\0';
+    }
+    struct stat info;
+    return stat(directory, &info) == 0 && S_ISDIR(info.st_mode) && access(directory, W_OK | X_OK) == 0;
+}
+
 static uint8_t DeviceStatus(const char* path) {
     int device = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (device < 0) return NotReadyStatus;
@@ -95,7 +116,7 @@ uint8_t PrinterStatus() {
     const char* name = PrinterName();
     if (name[0] == CommandMark) return ProgramFound(name + 1) ? ReadyStatus : NotReadyStatus;
     struct stat info;
-    if (stat(name, &info) != 0) return NotReadyStatus;
+    if (stat(name, &info) != 0) return errno == ENOENT && MayMakeFile(name) ? ReadyStatus : NotReadyStatus;
     if (S_ISCHR(info.st_mode)) return DeviceStatus(name);
     if (!S_ISREG(info.st_mode)) return NotReadyStatus;
     int file = open(name, O_WRONLY | O_CLOEXEC);
@@ -149,7 +170,7 @@ bool OpenPrinter(PrinterOutput& printer) {
     Spooler = -1;
     const char* name = PrinterName();
     if (name[0] == CommandMark) return StartCommand(name + 1);
-    JobOutput = open(name, O_WRONLY | O_APPEND | O_CLOEXEC);
+    JobOutput = open(name, O_WRONLY | O_APPEND | O_CLOEXEC | (NamesDevice(name) ? 0 : O_CREAT), 0666);
     return JobOutput >= 0;
 }
 

@@ -99,7 +99,8 @@ TEST_P(PrinterNotReady, NothingIsSentAndNoMoreIsAsked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Printers, PrinterNotReady,
-    ::testing::Values(UnreadyPrinter{"MissingDevice", "@/lp9"}, UnreadyPrinter{"Directory", "@"},
+    ::testing::Values(UnreadyPrinter{"MissingDevice", "/dev/corvane-no-such-lp9"},
+                      UnreadyPrinter{"FileInAMissingDirectory", "@/missing/lp9"}, UnreadyPrinter{"Directory", "@"},
                       UnreadyPrinter{"DeviceWithoutPrinterStatus", "/dev/null"},
                       UnreadyPrinter{"CommandNotFound", "|corvane-no-such-spooler -d x"},
                       UnreadyPrinter{"EmptyCommand", "| "}),

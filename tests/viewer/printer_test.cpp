@@ -32,7 +32,9 @@ TEST_F(PlatformPrinter, StatusForEachKindOfPrinter) {
     };
     const Case cases[] = {
         {PrinterPath, 0x90},
-        {Directory.Path("missing"), 0x08},
+        {Directory.Path("missing"), 0x90},  // made by the job
+        {Directory.Path("nodir/missing"), 0x08},
+        {"/dev/corvane-no-such-printer", 0x08},  // a device that is not there
         {Directory.Path(), 0x08},
         {"/dev/null", 0x08},  // a device, but no printer port
         {"|cat > /dev/null", 0x90},
@@ -96,6 +98,19 @@ TEST_F(PlatformPrinter, PlainFileCollectsJobAfterJob) {
     ASSERT_TRUE(PrintJob(bytes));
     ASSERT_TRUE(PrintJob("second"));
     EXPECT_EQ(Printed(), bytes + "second");
+}
+
+// A printer path naming no file yet, in a directory that exists: the first
+// job makes the file, the next ones add to it; a missing device is never made.
+TEST_F(PlatformPrinter, MissingFileIsMadeByTheJob) {
+    std::string path = Directory.Path("new-printer-file");
+    UsePrinter(path);
+    ASSERT_TRUE(PrintJob("first"));
+    ASSERT_TRUE(PrintJob(" second"));
+    EXPECT_EQ(ReadFileText(path), "first second");
+    UsePrinter("/dev/corvane-no-such-printer");
+    EXPECT_FALSE(PrintJob("x"));
+    EXPECT_NE(access("/dev/corvane-no-such-printer", F_OK), 0);
 }
 
 TEST_F(PlatformPrinter, CommandGetsTheBytesWithoutTheTerminal) {
