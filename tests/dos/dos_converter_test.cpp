@@ -5,10 +5,13 @@
 // checks against what DOS has free.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dos/converter_runs.h"
+#include "dos/fat_image.h"
 #include "platform/keyboard.h"
 #include "support/scratch_files.h"
 
@@ -189,48 +192,74 @@ TEST(DosConverter, SourcesOverTheLimitsAreRefused) {
     EXPECT_TRUE(session.DriveFile("MOST.EXE") == LinuxDosViewer("MOST.TXT", most, Defaults));
 }
 
-// An empty 360 KB floppy image: boot sector with its parameters, two FATs
-// of two sectors, 112 root entries, 354 clusters of 1 KB.
-static std::string EmptyFloppyImage() {
-    std::string image(720 * 512, '\0');
-    const uint8_t boot[] = {0xEB, 0x3C, 0x90, 'C', 'O', 'R', 'V', 'A', 'N', 'E', ' ',
-                            0x00, 0x02,  // bytes per sector
-                            2,           // sectors per cluster
-                            1, 0,        // reserved sectors
-                            2,           // FATs
-                            112, 0,      // root entries
-                            0xD0, 0x02,  // sectors: 720
-                            0xFD,        // media
-                            2, 0,        // sectors per FAT
-                            9, 0, 2, 0,  // sectors per track, heads
-                            0, 0, 0, 0};
-    image.replace(0, sizeof boot, reinterpret_cast<const char*>(boot), sizeof boot);
-    image[510] = '\x55';
-    image[511] = '\xAA';
-    for (int fat = 0; fat < 2; ++fat) image.replace(512 + fat * 1024, 3, "\xFD\xFF\xFF");
-    return image;
-}
-
+// Disks that fill up while the viewer is written: one cluster free (the
+// first write fails), half the viewer's clusters free, one cluster short of
+// the viewer (the last write fails). The disks are made and read by the
+// host's FAT tools, since DOSBox's DIR lists a broken directory as readily as
+// a sound one. No disk starts without a free cluster: DOSBox 0.74 then writes
+// the new file's data into the root directory's sectors, a fault of its own.
 TEST(DosConverter, FullDiskLeavesNoPartialViewer) {
+    const std::string source = "Hello\r\n";
+    size_t viewerBytes = LinuxDosViewer("HELLO.TXT", source, Defaults).size();
+    int viewerClusters = static_cast<int>((viewerBytes + FloppyClusterBytes - 1) / FloppyClusterBytes);
+    ASSERT_GT(viewerClusters, 2);
+    struct Case { std::string drive; int freeClusters; };
+    const Case cases[] = {{"D", 1}, {"E", viewerClusters / 2}, {"F", viewerClusters - 1}};
+
+    ScratchDirectory scratch;
     ConverterSession session;
-    session.AddFileBytes("FULL.IMG", EmptyFloppyImage());
-    // All but 20 KB of the disk's 354 KB is taken before the viewer of 27 KB is written.
-    session.AddFileBytes("FILL.BIN", std::string(342496, 'f'));
-    session.AddFileBytes("HELLO.TXT", "Hello\r\n");
-    session.AddRun("IMGMOUNT D C:\\FULL.IMG -t floppy", DosKeys());
-    session.AddBatchLine("COPY C:\\FILL.BIN D:\\ >NUL");
-    session.AddBatchLine("D:");
-    size_t full = session.AddRun("C:\\CVMAKE C:\\HELLO.TXT", AnswerKeys(Defaults));
-    session.AddBatchLine("C:");
-    session.AddBatchLine("DIR D:\\ >C:\\LISTING.TXT");
+    session.AddFileBytes("HELLO.TXT", source);
+    std::vector<std::string> fills;
+    std::vector<size_t> runs;
+    for (const Case& c : cases) {
+        // The fill ends inside its last cluster.
+        int fillClusters = FloppyClusters - c.freeClusters;
+        fills.emplace_back(fillClusters * FloppyClusterBytes - FloppyClusterBytes / 2, 'f');
+        std::string image = scratch.Path(c.drive + ".IMG"), failure;
+        ASSERT_TRUE(MakeFloppyImage(image, {{"FILL.BIN", fills.back()}}, failure)) << failure;
+        FatImageCheck before = CheckFatImage(image);
+        ASSERT_TRUE(before.Sound) << before.Report;
+        ASSERT_EQ(before.UsedClusters, fillClusters) << before.Report;
+        session.AddFile(c.drive + ".IMG", image);
+        session.AddRun("IMGMOUNT " + c.drive + " C:\\" + c.drive + ".IMG -t floppy", DosKeys());
+        session.AddBatchLine(c.drive + ":");
+        runs.push_back(session.AddRun("C:\\CVMAKE C:\\HELLO.TXT", AnswerKeys(Defaults)));
+        session.AddBatchLine("C:");
+    }
     ASSERT_TRUE(session.Run()) << session.Failure();
 
-    EXPECT_TRUE(ScreenHasRow(session.Result(full).ExitScreen, "Writing to HELLO.EXE"));
-    EXPECT_TRUE(ScreenHasRow(session.Result(full).ExitScreen, "File write error"));
-    EXPECT_EQ(session.Result(full).ExitCode, 1);
-    std::string listing = session.DriveFile("LISTING.TXT");
-    EXPECT_NE(listing.find("FILL"), std::string::npos) << listing;
-    EXPECT_EQ(listing.find("HELLO"), std::string::npos) << listing;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const DosRunResult& result = session.Result(runs[i]);
+        EXPECT_TRUE(ScreenHasRow(result.ExitScreen, "Writing to HELLO.EXE")) << c.freeClusters << " free";
+        EXPECT_TRUE(ScreenHasRow(result.ExitScreen, "File write error")) << c.freeClusters << " free";
+        EXPECT_EQ(result.ExitCode, 1) << c.freeClusters << " free";
+        std::string image = scratch.Path(c.drive + "-AFTER.IMG");
+        ASSERT_TRUE(WriteFileText(image, session.DriveFile(c.drive + ".IMG")));
+        FatImageCheck after = CheckFatImage(image);
+        EXPECT_TRUE(after.Sound) << c.freeClusters << " free\n" << after.Report;
+        EXPECT_EQ(after.Names, std::vector<std::string>{"FILL.BIN"}) << c.freeClusters << " free\n" << after.Report;
+        // The partial viewer's clusters are free again, and the fill is whole.
+        EXPECT_EQ(after.UsedClusters, FloppyClusters - c.freeClusters) << c.freeClusters << " free\n" << after.Report;
+        EXPECT_TRUE(ReadImageFile(image, "FILL.BIN") == fills[i]) << c.freeClusters << " free";
+    }
+}
+
+// The check above must be able to fail: a root directory entry of bytes no
+// file system writes is found.
+TEST(DosConverter, FatImageCheckFindsABrokenRootDirectory) {
+    ScratchDirectory scratch;
+    std::string image = scratch.Path("BROKEN.IMG"), failure;
+    ASSERT_TRUE(MakeFloppyImage(image, {{"A.TXT", "a"}}, failure)) << failure;
+    ASSERT_TRUE(CheckFatImage(image).Sound);
+    // The root directory follows the boot sector and the two FATs of two sectors.
+    std::string bytes = ReadFileText(image);
+    const size_t secondEntry = (1 + 2 * 2) * 512 + 32;
+    bytes.replace(secondEntry, 32, "MZ\x90\x01\x02\xFF\xFE\x07\x41\x42\x43\x44\xE9\x00\x10\x20"
+                                   "\x30\x40\x50\x60\x70\x80\x90\xA0\xB0\xC0\xD0\xE0\xF0\x11\x22\x33");
+    ASSERT_TRUE(WriteFileText(image, bytes));
+    FatImageCheck check = CheckFatImage(image);
+    EXPECT_FALSE(check.Sound) << check.Report;
 }
 
 TEST(DosConverter, CompressionAndTestRunThroughComspec) {
