@@ -76,8 +76,6 @@ bench: configure-tests
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@./tools/bench $(BUILD_DIR)
 
-# cvmake goes in as it is: it carries its viewers at its end, which strip
-# would cut off.
 install: all
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 

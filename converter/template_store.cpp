@@ -3,8 +3,8 @@
 #include "converter/stop_converter.h"
 #include "converter/template_block_layout.h"
 #include "format/document_block.h"
+#include "platform/carried_block.h"
 #include "platform/console.h"
-#include "platform/files.h"
 
 const TemplateLayout& TemplateFor(const ViewerTarget& target, uint16_t textLength) {
     for (uint32_t i = 0; i < CapacityClassCount; ++i)
@@ -13,24 +13,15 @@ const TemplateLayout& TemplateFor(const ViewerTarget& target, uint16_t textLengt
     return target.Layouts[CapacityClassCount - 1];
 }
 
-[[noreturn]] static void FailReading(ConverterState& state, FileHandle& file) {
-    CloseFile(file);
-    FatalError(state, "Error reading from data file");
-}
-
 uint32_t ReadTemplate(ConverterState& state, const TemplateLayout& layout) {
-    // "CVMAKE.EXE" is the converter's own executable, whatever it is called.
-    FileHandle file;
-    if (!OpenOwnExecutable(file)) FatalError(state, "Cannot find CVMAKE.EXE");
-    int64_t size = FileSize(file);
-    if (size < TemplateBlockSize) FailReading(state, file);
-    uint32_t blockStart = static_cast<uint32_t>(size - TemplateBlockSize);
-    if (!SeekFile(file, blockStart + layout.Offset)) FailReading(state, file);
+    CarriedBlock block;
+    CarriedBlockStatus status = OpenCarriedBlock(TemplateBlockSize, block);
+    if (status == CarriedBlockStatus::NoExecutable) FatalError(state, "Cannot find CVMAKE.EXE");
+    if (status == CarriedBlockStatus::Unreadable) FatalError(state, "Error reading from data file");
     ConsoleWrite("Reading data from CVMAKE.EXE");
     ConsoleWriteLine();
-    if (ReadBlock(file, state.TemplateBuffer, 0, layout.StoredLength) != static_cast<int32_t>(layout.StoredLength))
-        FailReading(state, file);
-    if (!CloseFile(file)) FatalError(state, "Error reading from data file");
+    if (!ReadCarriedBlock(block, layout.Offset, layout.StoredLength, state.TemplateBuffer))
+        FatalError(state, "Error reading from data file");
 
     // The scan must meet the marker where the build measured it; anything
     // else is a TemplateBlock that is not the one this converter was built with.

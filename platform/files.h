@@ -15,8 +15,6 @@ enum class FileAccess : uint8_t { Read, ReadWrite, Write };
 bool OpenFile(const ShortString& name, FileAccess access, FileHandle& file);
 // Creates the file, or empties it when it exists; opened for reading and writing.
 bool CreateFile(const ShortString& name, FileHandle& file);
-// The converter's own executable ("CVMAKE.EXE"), opened for reading.
-bool OpenOwnExecutable(FileHandle& file);
 
 // Bytes transferred, or -1 on an error; from a buffer of the program's own,
 // or to and from working memory from offset in the block.

@@ -1,18 +1,10 @@
-// The file services the converter adds to the viewer's: its own executable,
-// blocks to and from working memory, positions, sizes, deleting, and what a
-// name stands for (INT 21h).
+// The file services the converter adds to the viewer's: blocks to and from
+// working memory, positions, sizes, deleting, and what a name stands for
+// (INT 21h).
 #include "platform/dos/dos_files.h"
-#include "platform/dos/environment.h"
 #include "platform/dos/far_memory.h"
 #include "platform/dos/interrupts.h"
 #include "platform/files.h"
-
-bool OpenOwnExecutable(FileHandle& file) {
-    ShortString path;
-    if (!OwnProgramPath(path)) return false;
-    file.Number = OpenDosFile(DosOpen, 0, path);
-    return file.Number >= 0;
-}
 
 // A block never passes the 64 KB of its segment.
 static int32_t MoveBlock(uint8_t function, FileHandle file, MemoryRef block, uint32_t offset, uint32_t count) {

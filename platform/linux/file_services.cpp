@@ -25,11 +25,6 @@ bool CreateFile(const ShortString& name, FileHandle& file) {
     return file.Number >= 0;
 }
 
-bool OpenOwnExecutable(FileHandle& file) {
-    file.Number = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
-    return file.Number >= 0;
-}
-
 int32_t ReadBlock(FileHandle file, MemoryRef block, uint32_t offset, uint32_t count) {
     uint8_t* buffer = block.Bytes + offset;
     uint32_t done = 0;

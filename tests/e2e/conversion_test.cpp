@@ -106,11 +106,15 @@ TEST_F(ConversionTest, DirectoryInTheWayCannotCreate) {
     EXPECT_NE(run.Output.find("Cannot create DOC.EXE"), std::string::npos) << run.Output;
 }
 
-// A converter whose TemplateBlock is not where its layout says (here a copy
-// cut short at its end) stops before it writes anything.
+// A converter whose TemplateBlock is not the one its layout was measured on
+// (here a copy whose first template has lost its marker) stops before it
+// writes anything. The block lies inside the converter's image.
 TEST_F(ConversionTest, DamagedTemplateBlockStopsTheRun) {
-    std::string converter = ReadFileText(CVMAKE);
-    WriteFileText(Directory.Path("cvmake"), converter.substr(0, converter.size() - 1000));
+    std::string converter = ReadFileText(CVMAKE), block = ReadFileText(CORVANE_TEMPLATE_BLOCK_FILE);
+    size_t blockStart = converter.find(block);
+    ASSERT_NE(blockStart, std::string::npos) << "no TemplateBlock inside cvmake";
+    converter.replace(blockStart + MarkerOffset(block), BlockMarkerLength, BlockMarkerLength, 'Y');
+    WriteFileText(Directory.Path("cvmake"), converter);
     chmod(Directory.Path("cvmake").c_str(), 0755);
     Program = Directory.Path("cvmake");
     WriteSource("doc.txt", "Some text\n");

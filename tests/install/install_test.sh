@@ -21,9 +21,14 @@ check_delivered "$root$prefix"
 [ -x "$root$prefix/bin/cvmake" ] || { echo "cvmake is not executable" >&2; exit 1; }
 convert_and_compare "$root$prefix/bin/cvmake" "$build_dir/cvmake" "$scratch/converted"
 
-# install/strip strips the programs installed as targets; cvmake is not one.
+# A packager's strip keeps the TemplateBlock: CMake's install/strip,
+# install -s and strip itself.
 DESTDIR=$scratch/stripped cmake --install "$build_dir" --prefix "$prefix" --strip >/dev/null
 convert_and_compare "$scratch/stripped$prefix/bin/cvmake" "$build_dir/cvmake" "$scratch/converted-strip"
+install -s "$build_dir/cvmake" "$scratch/cvmake-install-s"
+convert_and_compare "$scratch/cvmake-install-s" "$build_dir/cvmake" "$scratch/converted-install-s"
+strip --strip-all -o "$scratch/cvmake-strip-all" "$build_dir/cvmake"
+convert_and_compare "$scratch/cvmake-strip-all" "$build_dir/cvmake" "$scratch/converted-strip-all"
 
 # The installed pages are what man reads.
 for page in cvmake corvane; do

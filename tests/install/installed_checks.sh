@@ -1,8 +1,8 @@
 # Sourced by the install tests: what an install delivers, and a conversion
 # of one small document with an installed cvmake and with the build's own,
-# whose two viewers are compared. The TemplateBlock at the end of an
-# installed cvmake must have come through: without it the conversion stops
-# with "Error reading from data file".
+# whose two viewers are compared. The TemplateBlock inside an installed
+# cvmake must have come through: without it the conversion stops with
+# "Error reading from data file".
 
 # check_delivered PREFIX_DIRECTORY: every file an install puts below its prefix is there.
 check_delivered() {
