@@ -106,7 +106,7 @@ void StartConsole() {
     SetConsoleOutput(STDOUT_FILENO, IsTerminal(STDOUT_FILENO));
     SetConsoleErrorOutput(STDERR_FILENO);
     Stream.Attr = StartupAttr;
-    TakeTerminal();
+    TakeTerminal(STDIN_FILENO);
     SetTerminalScreenHooks(HandStreamBack, TakeStreamAgain);
     StartSignalHandling();
     SetExitHook(RestoreAtExit);

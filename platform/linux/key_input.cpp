@@ -6,9 +6,9 @@
 
 #include "platform/console.h"
 #include "platform/linux/key_decoder.h"
+#include "platform/linux/key_input.h"
 #include "platform/keyboard.h"
 #include "platform/linux/signals.h"
-#include "platform/linux/test_hooks.h"
 
 struct KeyInput {
     int Descriptor = STDIN_FILENO;

@@ -125,13 +125,16 @@ void StartPresenter() {
     SetExitHook(EndPresenting);
     TerminalKind kind;
     kind.Term = getenv("TERM");
-    NoScreen = !IsTerminal(STDOUT_FILENO) || !PlacesCursor(kind.Term);
+    // The reader's keys come from the controlling terminal, never from a
+    // piped standard input; without one there is no reader to show a screen to.
+    int keys = -1;
+    NoScreen = !IsTerminal(STDOUT_FILENO) || !PlacesCursor(kind.Term) || !OpenControllingTerminal(keys);
     if (NoScreen) return;
     kind.ColourTerm = getenv("COLORTERM");
     kind.InsideTmux = getenv("TMUX") != nullptr;
     StartPresenterOn(STDOUT_FILENO, kind);
     ReadTerminalSize();
-    TakeTerminal();
+    TakeTerminal(keys);
     SetTerminalScreenHooks(HandScreenBack, TakeScreenAgain);
     StartSignalHandling();
     WriteSequences(Presenter.Descriptor, EnterText);

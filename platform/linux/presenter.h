@@ -4,9 +4,10 @@
 #pragma once
 #include <stdint.h>
 
-// Takes the terminal: raw keys, alternate screen, signal handlers, resize.
-// Does nothing more when standard output is not a terminal, or TERM names
-// none that can place its cursor (unset, empty or dumb): ScreenShown is then
+// Takes the terminal: raw keys from the controlling terminal, alternate
+// screen, signal handlers, resize. Does nothing more when standard output is
+// not a terminal, or TERM names none that can place its cursor (unset, empty
+// or dumb), or the process has no controlling terminal: ScreenShown is then
 // false. Either way it registers the exit hook: the terminal put back, and
 // after a failing exit the text rows left in video memory written to
 // standard output.

@@ -1,8 +1,10 @@
 #include "platform/linux/terminal_mode.h"
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
+static int TerminalDescriptor = STDIN_FILENO;
 static termios SavedModes;
 static bool ModesSaved = false;
 static TerminalScreenHook ScreenHandBack = nullptr;
@@ -15,16 +17,24 @@ static void SetRawModes() {
     raw.c_cflag |= CS8;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
+    tcsetattr(TerminalDescriptor, TCSADRAIN, &raw);
 }
+
+int TakenTerminal() { return TerminalDescriptor; }
 
 bool IsTerminal(int descriptor) {
     termios modes;
     return tcgetattr(descriptor, &modes) == 0;
 }
 
-bool TakeTerminal() {
-    if (tcgetattr(STDIN_FILENO, &SavedModes) != 0) return false;
+bool OpenControllingTerminal(int& descriptor) {
+    descriptor = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    return descriptor >= 0;
+}
+
+bool TakeTerminal(int descriptor) {
+    TerminalDescriptor = descriptor;
+    if (tcgetattr(descriptor, &SavedModes) != 0) return false;
     ModesSaved = true;
     SetRawModes();
     return true;
@@ -36,7 +46,7 @@ void SetTerminalScreenHooks(TerminalScreenHook handBack, TerminalScreenHook take
 }
 
 void RestoreTerminalModes() {
-    if (ModesSaved) tcsetattr(STDIN_FILENO, TCSADRAIN, &SavedModes);
+    if (ModesSaved) tcsetattr(TerminalDescriptor, TCSADRAIN, &SavedModes);
 }
 
 void HandTerminalBack() {

@@ -6,11 +6,17 @@
 // The descriptor leads to a terminal.
 bool IsTerminal(int descriptor);
 
-// Saves the modes of the terminal on standard input and switches it to raw
-// keys: no echo, no line editing, no CR/LF translation, no flow control;
-// Ctrl-C and Ctrl-Z still send their signals. False when standard input is
-// not a terminal.
-bool TakeTerminal();
+// The process's controlling terminal (/dev/tty), opened for the keys; false
+// when the process has none.
+bool OpenControllingTerminal(int& descriptor);
+
+// Saves the modes of the terminal the keys come from (descriptor) and
+// switches it to raw keys: no echo, no line editing, no CR/LF translation,
+// no flow control; Ctrl-C and Ctrl-Z still send their signals. False when
+// the descriptor leads to no terminal.
+bool TakeTerminal(int descriptor);
+// The descriptor TakeTerminal was given (standard input before).
+int TakenTerminal();
 
 // What the program does to its screen when it hands the terminal back and
 // when it takes it again (the viewer leaves and enters the alternate screen

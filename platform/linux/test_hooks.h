@@ -2,8 +2,9 @@
 #pragma once
 #include <stdint.h>
 
-// The descriptor keys are read from; standard input unless a test sets another.
-void SetKeyInputDescriptor(int descriptor);
+// Tests also name where keys come from (SetKeyInputDescriptor), as the
+// viewer does for its controlling terminal.
+#include "platform/linux/key_input.h"
 
 // Delays return at once.
 void SkipConsoleDelays(bool skip);

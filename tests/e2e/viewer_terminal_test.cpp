@@ -23,16 +23,21 @@ protected:
         return text;
     }
 
-    // A viewer with the document (colours "TITLE,MAIN,HIGHLIGHT" when given), started with arguments.
-    void StartViewer(PtyScreen& screen, const std::vector<std::string>& arguments = {},
-                     const std::string& colours = "") {
+    // A viewer with the document (colours "TITLE,MAIN,HIGHLIGHT" when given); returns its path.
+    std::string MakeViewer(const std::string& colours = "") {
         std::string textPath = Directory.Path("text"), viewerPath = Directory.Path("MANUAL.EXE");
         WriteFileText(textPath, Document());
         std::string command = std::string(STAMP_DOCUMENT) + " " + CORVANE_VIEWER_DIR + "/cvview100 '" + textPath +
                               "' '" + viewerPath + "'" + (colours.empty() ? "" : " --colours " + colours);
         int status = system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-        std::vector<std::string> all = {viewerPath};
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        return viewerPath;
+    }
+
+    // The viewer started with arguments.
+    void StartViewer(PtyScreen& screen, const std::vector<std::string>& arguments = {},
+                     const std::string& colours = "") {
+        std::vector<std::string> all = {MakeViewer(colours)};
         all.insert(all.end(), arguments.begin(), arguments.end());
         ASSERT_TRUE(screen.Start(all));
     }
@@ -322,4 +327,18 @@ TEST_F(ViewerTerminal, LargerTerminalAroundThePageInTheColourOfAnEmptyRow) {
     EXPECT_EQ(screen.CellAt(90, 24).Background.Index, 4);
     screen.Send("\x1b");
     EXPECT_EQ(screen.WaitForExit(), 0);
+}
+
+// Bytes piped into the viewer are no keys, whatever they hold ('q' and Esc
+// would end it): the keys come from the terminal the screen is shown on.
+TEST_F(ViewerTerminal, PipedStandardInputIsNoKeyboard) {
+    PtyScreen screen;
+    std::string viewer = MakeViewer();
+    ASSERT_TRUE(screen.Start({"/bin/sh", "-c", "printf 'q\\033\\033[6~' | exec '" + viewer + "'"}));
+    ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+    screen.Send("\x1b[6~");
+    ASSERT_TRUE(WaitForPage(screen, "L23", "L45")) << screen.ScreenText();
+    screen.Send("\x1b");
+    EXPECT_EQ(screen.WaitForExit(), 0);
+    ExpectTerminalRestored(screen);
 }

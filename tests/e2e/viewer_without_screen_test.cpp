@@ -112,3 +112,17 @@ TEST_F(ViewerWithoutScreen, DumbTerminalIsRefused) {
         EXPECT_FALSE(screen.OnAlternateScreen());
     }
 }
+
+// A process without a controlling terminal has no reader's keys to read:
+// with its output on a terminal all the same, it shows no screen and refuses
+// like a terminal that cannot place its cursor.
+TEST_F(ViewerWithoutScreen, NoControllingTerminalIsRefused) {
+    for (const char* text : {"fManual\rline one\r", "#Manual\rline one\r"}) {
+        SCOPED_TRACE(text);
+        PtyScreen screen;
+        ASSERT_TRUE(screen.Start({"setsid", "-w", MakeViewer(text)}));
+        EXPECT_EQ(screen.WaitForExit(), 1);
+        EXPECT_EQ(screen.Output(), "This document needs a full-screen terminal\r\n");
+        EXPECT_FALSE(screen.OnAlternateScreen());
+    }
+}
