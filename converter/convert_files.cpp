@@ -4,9 +4,12 @@
 #include "converter/messages.h"
 #include "converter/obtain_working_memory.h"
 #include "converter/prepare_text.h"
+#include "converter/refused_files.h"
+#include "converter/stop_converter.h"
 #include "converter/viewer_commands.h"
 #include "converter/working_memory.h"
 #include "converter/write_viewer.h"
+#include "converter/written_viewers.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
@@ -31,17 +34,28 @@ static bool NameCurrentFile(ConverterState& state) {
     return true;
 }
 
+// One file, from its working memory to its written viewer, which is noted
+// once the memory is given back, below it.
+static void ConvertFile(ConverterState& state) {
+    ObtainWorkingMemory(state);
+    bool written = PrepareText(state) && WriteViewer(state);
+    ReleaseWorkingMemory(state);
+    if (written && !NoteWrittenViewer(state)) FatalError(state, "Not enough memory");
+}
+
+// The next match that is no viewer this run has written.
+static bool FindNextSource(ConverterState& state) {
+    do {
+        if (FindNext(state.Search) != 0) return false;
+    } while (IsWrittenViewer(state, state.Search));
+    return true;
+}
+
 void ConvertFiles(ConverterState& state) {
     for (;;) {
-        if (NameCurrentFile(state)) {
-            ObtainWorkingMemory(state);
-            PrepareText(state);
-            WriteViewer(state);
-        }
-        bool more = FindNext(state.Search) == 0;
-        if (more) ConsoleWriteLine();
-        ReleaseWorkingMemory(state);
-        if (!more) break;
+        if (NameCurrentFile(state) && MayConvert(state)) ConvertFile(state);
+        if (!FindNextSource(state)) break;
+        ConsoleWriteLine();
     }
     EndSearch(state.Search);
 }

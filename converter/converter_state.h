@@ -68,11 +68,12 @@ struct ConverterState {
     const ViewerTarget* Target = &CarriedTargets[0];  // the viewers this run writes
     CommandLine Command;
     ConversionSettings Settings;
-    ShortString Pattern;          // the first argument, upper-cased
+    ShortString Pattern;          // the first argument as the search takes it (PatternForSearch)
     DirectorySearch Search;       // its Directory (real case) and Name make the source path
     ShortString SourcePath;       // Search.Directory + Search.Name
     ShortString OutputName;       // the viewer written for the current file, NAME.EXE
     uint16_t FailedFiles = 0;     // files that were skipped or not converted as asked
+    MemoryRef WrittenViewers;     // the viewers this run wrote and their sources (written_viewers.h)
     TextAttr SavedAttr = 0x07;
     bool InsertMode = true;       // the line editor's mode, for the whole run
 

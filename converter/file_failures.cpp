@@ -13,3 +13,13 @@ void FileError(ConverterState& state, const char* head, const ShortString& name,
     WriteNamed(head, name, tail);
     EndFileError(state);
 }
+
+void StartSkipLine(const ConverterState& state, const char* reason) {
+    StartErrorLine();
+    WriteNamed("Skipping ", state.SourcePath, reason);
+}
+
+void SkipFile(ConverterState& state, const char* reason) {
+    StartSkipLine(state, reason);
+    EndFileError(state);
+}

@@ -11,3 +11,10 @@ void EndFileError(ConverterState& state);
 
 // The message as one line of its own (head, the name whole, tail), then as EndFileError.
 void FileError(ConverterState& state, const char* head, const ShortString& name, const char* tail = "");
+
+// Begins the line that reports the current file as skipped: "Skipping", the
+// source path and reason; EndFileError ends it.
+void StartSkipLine(const ConverterState& state, const char* reason);
+
+// The whole line of a skipped file, the reason naming nothing more.
+void SkipFile(ConverterState& state, const char* reason);

@@ -78,8 +78,8 @@ static void TurnSpinner(uint8_t& spinner) {
     FatalError(state, "Too much text");
 }
 
-void PrepareText(ConverterState& state) {
-    ReadSourceLines(state);
+bool PrepareText(ConverterState& state) {
+    if (!ReadSourceLines(state)) return false;
     ConsoleWrite("Processing . . . |");
     uint8_t spinner = 1;
     state.TextLength = 0;
@@ -98,4 +98,5 @@ void PrepareText(ConverterState& state) {
     }
     ConsoleWriteLine();
     if (state.TextLength > MaxTextLength) FatalError(state, "Too much text");
+    return true;
 }

@@ -6,5 +6,6 @@
 // Reads the file at state.SourcePath and leaves its DocumentText in
 // TextBuffer, TextLength bytes: CR line ends, trailing spaces gone, runs of
 // eight spaces folded into TABs, target brackets taken out and label targets
-// resolved. Every failure ends the run.
-void PrepareText(ConverterState& state);
+// resolved. False when the file was skipped, after its message (see
+// ReadSourceLines); every other failure ends the run.
+bool PrepareText(ConverterState& state);

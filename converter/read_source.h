@@ -4,6 +4,8 @@
 #include "converter/converter_state.h"
 
 // Reads the file at state.SourcePath into state.Lines, one copy per line as
-// read, in the PC character set (a UTF-8 file is transcoded). Every failure
-// ends the run with its message.
-void ReadSourceLines(ConverterState& state);
+// read, in the PC character set (a UTF-8 file is transcoded). A file that
+// cannot be read as a text (missing, a device, a viewer, over the limits, a
+// failed read) is reported and skipped: false. Running out of memory ends
+// the run.
+bool ReadSourceLines(ConverterState& state);

@@ -115,7 +115,7 @@ void RunConverter(ConverterState& state) {
     ChooseColours(state);
     ConsoleWriteLine();
     TakePattern(state);
-    state.Pattern = UpperCaseCopy(state.Pattern);
+    state.Pattern = PatternForSearch(state.Pattern);
     FindFirstFile(state);
     RunDialogue(state);
     ConvertFiles(state);

@@ -2,12 +2,14 @@
 
 #include "converter/messages.h"
 #include "converter/working_memory.h"
+#include "converter/written_viewers.h"
 #include "platform/console.h"
 #include "platform/process.h"
 
 void StopConverter(ConverterState& state, int exitCode) {
     ConsoleSetAttr(state.SavedAttr);
     ReleaseWorkingMemory(state);
+    ForgetWrittenViewers(state);
     EndSearch(state.Search);
     ExitProgram(exitCode);
 }

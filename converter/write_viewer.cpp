@@ -51,10 +51,15 @@ static bool WriteBytesAt(FileHandle file, uint32_t position, const uint8_t* byte
 // Head, text and its spaces to the capacity, and tail, then the indent, the
 // length word and the colours at their places in the DocumentBlock. The text
 // and its spaces go out in one write: each write is a call of the system.
-static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout, uint32_t headLength,
+// A viewer that cannot be created (a directory or a read-only file of that
+// name) skips the file: false.
+static bool WriteViewerFile(ConverterState& state, const TemplateLayout& layout, uint32_t headLength,
                             const ShortString& outputName) {
     FileHandle output;
-    if (!CreateFile(outputName, output)) FatalError(state, "Cannot create ", outputName);
+    if (!CreateFile(outputName, output)) {
+        FileError(state, "Cannot create ", outputName);
+        return false;
+    }
     NotePartialFile(outputName);
     WriteNamed("Writing to ", outputName);
     ConsoleWriteLine();
@@ -92,6 +97,7 @@ static void WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
         FatalError(state, "File write error");
     }
     if (!state.Target->DosProgram && !MakeExecutable(outputName)) FatalError(state, "Error writing to ", outputName);
+    return true;
 }
 
 // Runs one of the writer's commands and returns its exit status; an
@@ -151,18 +157,17 @@ static bool TestRun(ConverterState& state) {
     return true;
 }
 
-void WriteViewer(ConverterState& state) {
+bool WriteViewer(ConverterState& state) {
     const TemplateLayout& layout = TemplateFor(*state.Target, state.TextLength);
     const ShortString& outputName = state.OutputName;
     uint32_t headLength = ReadTemplate(state, layout);
-    if (!MayWrite(state, outputName)) return;
-    WriteViewerFile(state, layout, headLength, outputName);
+    if (!MayWrite(state, outputName) || !WriteViewerFile(state, layout, headLength, outputName)) return false;
 
-    if (state.Settings.Compress && !Compress(state)) return;
+    if (state.Settings.Compress && !Compress(state)) return true;
     if (state.Settings.TestRun) {
         WriteNamed("Test running ", outputName);
         ConsoleWriteLine();
-        if (!TestRun(state)) return;
+        if (!TestRun(state)) return true;
         ConsoleWriteLine();
         ConsoleSetAttr(MakeAttr(14, 0));
         ConsoleWriteLine();
@@ -172,4 +177,5 @@ void WriteViewer(ConverterState& state) {
         ConsoleSetForeground(7);
         ConsoleWriteLine();
     }
+    return true;
 }

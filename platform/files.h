@@ -29,9 +29,11 @@ bool DeleteFile(const ShortString& name);
 bool MakeExecutable(const ShortString& name);
 
 // Directory search with DOS wildcards ('*', '?'; "*.*" matches every name),
-// without regard to case, directories and dot entries included. The
-// directory part of the pattern is resolved without regard to case, one
-// component at a time, an exact match first. Found names keep their case.
+// directories and dot entries included, letters compared as the file
+// system compares them: on DOS without regard to case, by DOS's own rules
+// for "*." and a trailing '?'; on Linux with their case, the directory part
+// as given, and a name without wildcards is that one file. Found names keep
+// their case.
 constexpr uint8_t AttrReadOnly = 0x01, AttrHidden = 0x02, AttrSystem = 0x04;
 constexpr uint8_t AttrVolume = 0x08, AttrDirectory = 0x10, AttrArchive = 0x20;
 constexpr uint8_t AttrAnyEntry = 0x3F;
@@ -43,6 +45,10 @@ struct DirectorySearch {
     void* Handle = nullptr;   // the platform's own search state
 };
 
+// The pattern typed by the user as the search takes it and the messages
+// show it: upper-cased where names know no case, as typed where they do.
+ShortString PatternForSearch(const ShortString& typed);
+
 // 0 when an entry was found, else a DOS error code (18: no more files).
 int FindFirst(const ShortString& pattern, uint8_t attributeMask, DirectorySearch& search);
 int FindNext(DirectorySearch& search);
@@ -53,6 +59,14 @@ bool FileExists(const ShortString& name);
 bool IsDirectory(const ShortString& name);
 // A file (not a directory) that may be run.
 bool IsExecutableFile(const ShortString& name);
+// What a name stands for, when a file cannot be opened as a text: nothing,
+// a directory, a device (CON, a FIFO: no file to read), or a file all the same.
+enum class EntryKind : uint8_t { Missing, File, Directory, Device };
+EntryKind KindOfEntry(const ShortString& name);
+// Whether the two names stand for one existing file, whatever their spelling.
+bool SameFile(const ShortString& a, const ShortString& b);
+// Whether the name stands for the running program's own executable file.
+bool IsOwnExecutable(const ShortString& name);
 // Whether name holds a directory part, so that it is no name to look for
 // along PATH.
 bool NameHasDirectory(const ShortString& name);

@@ -1,14 +1,15 @@
 // Find first / find next through DOS (INT 21h AH=4Eh, 4Fh) over every entry
 // of the pattern's directory, in the directory's own order, each name
 // matched against the pattern by the wildcard rules both implementations
-// keep (platform/shared/wildcard_match.h): DOS's own matching lets "*"
-// stand for names without an extension only, and ignores what follows a '*'
-// in a name or an extension.
+// keep (platform/shared/wildcard_match.h) and DOS's own for "*." and a
+// trailing '?' (dos_wildcards.h): DOS's own search lets "*" stand for names
+// without an extension only, and ignores what follows a '*' in a name or an
+// extension.
 #include "platform/dos/dos_files.h"
+#include "platform/dos/dos_wildcards.h"
 #include "platform/dos/far_memory.h"
 #include "platform/dos/interrupts.h"
 #include "platform/files.h"
-#include "platform/shared/wildcard_match.h"
 
 constexpr int FoundEntry = 0, PathNotFound = 3, NoMoreFiles = 18;
 
@@ -40,7 +41,7 @@ static bool Takes(const SearchState& search) {
     uint8_t attributes = search.Entry.Attributes;
     if ((attributes & AttrVolume) != 0) return false;
     if ((attributes & AttrDirectory) != 0 && (search.Mask & AttrDirectory) == 0) return false;
-    return WildcardMatches(search.Pattern, search.PatternLength, search.Entry.Name);
+    return DosNameMatches(search.Pattern, search.PatternLength, search.Entry.Name);
 }
 
 // The DOS call, with the record as the disk transfer area: another program
@@ -67,6 +68,9 @@ static int NextTaken(DirectorySearch& search, uint16_t function, const char* pat
         return FoundEntry;
     }
 }
+
+// DOS names know no case: the pattern is searched, and shown, in capitals.
+ShortString PatternForSearch(const ShortString& typed) { return UpperCaseCopy(typed); }
 
 int FindFirst(const ShortString& pattern, uint8_t attributeMask, DirectorySearch& search) {
     EndSearch(search);

@@ -24,6 +24,9 @@ int16_t OpenDosFile(uint8_t function, uint8_t mode, const ShortString& name);
 // DOS it would cut the file at its position).
 int32_t WriteDosFile(int16_t handle, const void* bytes, uint16_t count);
 bool CloseDosFile(int16_t handle);
+// Whether the open handle is a device (CON, NUL, a printer), not a file; a
+// handle DOS cannot tell about counts as one.
+bool IsDeviceHandle(int16_t handle);
 
 constexpr uint8_t DosRead = 0x3F, DosWrite = 0x40;
 

@@ -24,9 +24,8 @@ static int64_t EndPosition(int16_t handle) {
     return static_cast<int64_t>(uint32_t{registers.DX} << 16 | registers.AX);
 }
 
-// A device (CON, NUL, a printer) is no text file: reading CON would wait for
-// keys. INT 21h AX=4400h sets bit 7 of DX for a device.
-static bool IsDevice(int16_t handle) {
+// INT 21h AX=4400h sets bit 7 of DX for a device.
+bool IsDeviceHandle(int16_t handle) {
     Registers registers = CallDos(0x4400, static_cast<uint16_t>(handle));
     return registers.Carry || (registers.DX & 0x80) != 0;
 }
@@ -35,7 +34,8 @@ TextFile* OpenTextFile(const ShortString& name) {
     if (TextOpen) return nullptr;
     int16_t handle = OpenDosFile(DosOpen, 0, name);
     if (handle < 0) return nullptr;
-    int64_t size = IsDevice(handle) ? -1 : EndPosition(handle);
+    // A device (CON, NUL, a printer) is no text file: reading CON would wait for keys.
+    int64_t size = IsDeviceHandle(handle) ? -1 : EndPosition(handle);
     if (size < 0 || !RewindTextHandle(handle)) {
         CloseDosFile(handle);
         return nullptr;

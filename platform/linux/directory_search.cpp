@@ -1,6 +1,6 @@
-// Find first / find next: DOS wildcard patterns matched without regard to
-// case, the directory part resolved without regard to case, entries in name
-// order.
+// Find first / find next: DOS wildcard patterns matched as the file system
+// tells names apart, letter case counting; the directory part as given; a
+// name without wildcards is that one file. Entries in name order.
 #include <dirent.h>
 #include <limits.h>
 #include <stdint.h>
@@ -33,60 +33,6 @@ static bool IsDirectoryAt(const char* directory, const char* name) {
     return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-static bool SameNameIgnoringCase(const char* a, const char* b, size_t bLength) {
-    if (strlen(a) != bLength) return false;
-    for (size_t i = 0; i < bLength; ++i)
-        if (!SameLetters(static_cast<uint8_t>(a[i]), static_cast<uint8_t>(b[i]))) return false;
-    return true;
-}
-
-// Appends the component to directory (a path ending in '/', or empty): the
-// name as given when such a directory exists, else the first directory in
-// name order whose name differs only in case.
-static bool ResolveComponent(char* directory, size_t capacity, const char* component, size_t length) {
-    char wanted[NAME_MAX + 1];
-    if (length > NAME_MAX) return false;
-    memcpy(wanted, component, length);
-    wanted[length] = '\0';
-    const char* chosen = wanted;
-    char best[NAME_MAX + 1] = "";
-    bool special = strcmp(wanted, ".") == 0 || strcmp(wanted, "..") == 0;
-    if (!special && !IsDirectoryAt(directory, wanted)) {
-        DIR* listing = opendir(*directory ? directory : ".");
-        if (listing == nullptr) return false;
-        while (dirent* entry = readdir(listing)) {
-            if (!SameNameIgnoringCase(entry->d_name, wanted, length)) continue;
-            if ((best[0] == '\0' || strcmp(entry->d_name, best) < 0) && IsDirectoryAt(directory, entry->d_name))
-                strcpy(best, entry->d_name);
-        }
-        closedir(listing);
-        if (best[0] == '\0') return false;
-        chosen = best;
-    }
-    size_t used = strlen(directory);
-    if (used + strlen(chosen) + 2 > capacity) return false;
-    strcpy(directory + used, chosen);
-    strcat(directory, "/");
-    return true;
-}
-
-static bool ResolveDirectory(const uint8_t* part, size_t length, char* directory, size_t capacity) {
-    directory[0] = '\0';
-    size_t i = 0;
-    if (length > 0 && part[0] == '/') {
-        strcpy(directory, "/");
-        i = 1;
-    }
-    while (i < length) {
-        size_t end = i;
-        while (end < length && part[end] != '/') ++end;
-        if (end > i && !ResolveComponent(directory, capacity, reinterpret_cast<const char*>(part + i), end - i))
-            return false;
-        i = end + 1;
-    }
-    return true;
-}
-
 static int CompareEntries(const void* a, const void* b) {
     return strcmp(static_cast<const SearchEntry*>(a)->Name, static_cast<const SearchEntry*>(b)->Name);
 }
@@ -111,14 +57,18 @@ static bool AddEntry(SearchList* list, uint32_t& capacity, const char* name, uin
     return true;
 }
 
+// A name without wildcards is that one entry, as every other program on
+// the system takes it: never its namesakes in another case.
 static bool ListMatches(SearchList* list, const char* directory, const uint8_t* pattern, size_t length,
                         uint8_t attributeMask) {
     DIR* listing = opendir(*directory ? directory : ".");
     if (listing == nullptr) return false;
     uint32_t capacity = 0;
-    bool complete = true;
+    bool complete = true, wildcards = HasWildcard(pattern, length);
     while (dirent* entry = readdir(listing)) {
-        if (!WildcardMatches(pattern, length, entry->d_name)) continue;
+        bool matches = wildcards ? WildcardMatches(pattern, length, entry->d_name, LetterCase::Counts)
+                                 : strlen(entry->d_name) == length && memcmp(entry->d_name, pattern, length) == 0;
+        if (!matches) continue;
         bool isDirectory = IsDirectoryAt(directory, entry->d_name);
         // Plain files always match; directories only when the mask asks for them.
         if (isDirectory && (attributeMask & AttrDirectory) == 0) continue;
@@ -137,6 +87,9 @@ static void ShowEntry(DirectorySearch& search, const SearchList* list) {
     search.Attributes = entry.Attributes;
 }
 
+// Names on Linux have their case: the pattern is searched as typed.
+ShortString PatternForSearch(const ShortString& typed) { return typed; }
+
 int FindFirst(const ShortString& pattern, uint8_t attributeMask, DirectorySearch& search) {
     EndSearch(search);
     size_t length = pattern.Length(), nameStart = length;
@@ -144,7 +97,8 @@ int FindFirst(const ShortString& pattern, uint8_t attributeMask, DirectorySearch
     const uint8_t* bytes = pattern.Data + 1;
 
     char directory[PATH_MAX];
-    if (!ResolveDirectory(bytes, nameStart, directory, sizeof directory)) return PathNotFound;
+    memcpy(directory, bytes, nameStart);
+    directory[nameStart] = '\0';
     SearchList* list = static_cast<SearchList*>(calloc(1, sizeof(SearchList)));
     if (list == nullptr) return NoMoreFiles;
     bool listed = ListMatches(list, directory, bytes + nameStart, length - nameStart, attributeMask);

@@ -2,8 +2,12 @@
 
 #include <string.h>
 
-// '*' matches any run of bytes, '?' any one byte; letters match either case.
-static bool GlobMatches(const uint8_t* pattern, size_t patternLength, const char* name) {
+static bool SameByte(uint8_t wanted, uint8_t found, LetterCase letterCase) {
+    return letterCase == LetterCase::Counts ? wanted == found : SameLetters(wanted, found);
+}
+
+// '*' matches any run of bytes, '?' any one byte.
+static bool GlobMatches(const uint8_t* pattern, size_t patternLength, const char* name, LetterCase letterCase) {
     size_t p = 0, n = 0, nameLength = strlen(name);
     size_t starAt = SIZE_MAX, resumeAt = 0;
     while (n < nameLength) {
@@ -11,7 +15,8 @@ static bool GlobMatches(const uint8_t* pattern, size_t patternLength, const char
         if (p < patternLength && pattern[p] == '*') {
             starAt = p++;
             resumeAt = n;
-        } else if (p < patternLength && (pattern[p] == '?' || SameLetters(pattern[p], static_cast<uint8_t>(name[n])))) {
+        } else if (p < patternLength &&
+                   (pattern[p] == '?' || SameByte(pattern[p], static_cast<uint8_t>(name[n]), letterCase))) {
             ++p, ++n;
         } else if (starAt != SIZE_MAX) {
             p = starAt + 1;
@@ -25,8 +30,12 @@ static bool GlobMatches(const uint8_t* pattern, size_t patternLength, const char
 }
 
 // As DOS has it, a pattern ending in ".*" also takes names without an extension.
-bool WildcardMatches(const uint8_t* pattern, size_t length, const char* name) {
-    if (GlobMatches(pattern, length, name)) return true;
+bool WildcardMatches(const uint8_t* pattern, size_t length, const char* name, LetterCase letterCase) {
+    if (GlobMatches(pattern, length, name, letterCase)) return true;
     bool anyExtension = length >= 2 && pattern[length - 2] == '.' && pattern[length - 1] == '*';
-    return anyExtension && strchr(name, '.') == nullptr && GlobMatches(pattern, length - 2, name);
+    return anyExtension && strchr(name, '.') == nullptr && GlobMatches(pattern, length - 2, name, letterCase);
+}
+
+bool HasWildcard(const uint8_t* pattern, size_t length) {
+    return memchr(pattern, '*', length) != nullptr || memchr(pattern, '?', length) != nullptr;
 }

@@ -35,7 +35,7 @@ static std::string ReadBack(int descriptor) {
 
 RunResult RunCvmake(const std::string& directory, const std::vector<std::string>& arguments,
                     const std::string& input, const std::vector<std::pair<std::string, std::string>>& environment,
-                    Input inputKind) {
+                    Input inputKind, const std::string& program) {
     RunResult result;
     // cvmake may end before it has read every key.
     signal(SIGPIPE, SIG_IGN);
@@ -58,10 +58,10 @@ RunResult RunCvmake(const std::string& directory, const std::vector<std::string>
             if (value.empty()) unsetenv(name.c_str());
             else setenv(name.c_str(), value.c_str(), 1);
         }
-        std::vector<char*> argv = {const_cast<char*>(CVMAKE)};
+        std::vector<char*> argv = {const_cast<char*>(program.c_str())};
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        execv(CVMAKE, argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     close(in[0]);

@@ -19,12 +19,13 @@ struct RunResult {
 // closed, no open descriptor at all, or /dev/null, where a read finds the end.
 enum class Input { Piped, Closed, Empty };
 
-// Runs the built cvmake in directory, its standard input fed with input and
-// then closed. environment entries are set (or, with an empty value, removed).
+// Runs the built cvmake (or a copy of it, program) in directory, its
+// standard input fed with input and then closed. environment entries are
+// set (or, with an empty value, removed).
 RunResult RunCvmake(const std::string& directory, const std::vector<std::string>& arguments,
                     const std::string& input = "",
                     const std::vector<std::pair<std::string, std::string>>& environment = {},
-                    Input inputKind = Input::Piped);
+                    Input inputKind = Input::Piped, const std::string& program = CVMAKE);
 
 std::vector<std::string> SplitLines(const std::string& text);
 // Whether lines holds wanted as a whole line.

@@ -74,16 +74,17 @@ TEST(ConverterRun, ErrorLinesGoToStandardError) {
     }
 }
 
-TEST(ConverterRun, PatternIsUpperCasedInItsMessage) {
+// Names on Linux have their case: the pattern is searched, and shown, as typed.
+TEST(ConverterRun, PatternKeepsItsCaseInItsMessage) {
     ScratchDirectory directory;
     RunResult run = RunCvmake(directory.Path(), {"docs/*.txt"});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Errors, "No files matching DOCS/*.TXT")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Errors, "No files matching docs/*.txt")) << run.Output;
     EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos);
 }
 
-// The upper-cased pattern finds lower-case names in a lower-case directory,
-// and the file is read from that directory under its real name.
+// A lower-case pattern finds lower-case names in a lower-case directory, and
+// the file is read from that directory under its name.
 TEST(ConverterRun, LowerCaseDirectoryAndNames) {
     ScratchDirectory directory;
     directory.MakeDirectory("docs");
@@ -113,9 +114,9 @@ TEST(ConverterRun, PatternsPassOverDirectories) {
     }
     ScratchDirectory directory;
     directory.MakeDirectory("sub");
-    RunResult run = RunCvmake(directory.Path(), {"SUB"}, DefaultAnswers);
+    RunResult run = RunCvmake(directory.Path(), {"sub"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Errors, "No files matching SUB")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Errors, "No files matching sub")) << run.Output;
     EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos);
 }
 
@@ -123,7 +124,7 @@ TEST(ConverterRun, QuitAnsweredYesEndsNormally) {
     ScratchDirectory directory;
     WriteFileText(directory.Path("a.txt"), "text\r\n");
     // Esc, then '!' (ignored) so that the Y that follows is no Alt-Y.
-    RunResult run = RunCvmake(directory.Path(), {"A.TXT"}, "\x1b!Y");
+    RunResult run = RunCvmake(directory.Path(), {"a.txt"}, "\x1b!Y");
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_TRUE(HasLine(run.Output, "program on the new executable file(s)? (Y/N)  N")) << run.Output;
     EXPECT_TRUE(HasLine(run.Output, "Quit? (Y/N) Y"));
@@ -171,16 +172,21 @@ TEST(ConverterRun, TextFileLimits) {
     EXPECT_TRUE(HasLine(run.Errors, "Too much text")) << run.Output;
 }
 
-// A device or a FIFO ends the run with its message at once: neither is read.
+// A device or a FIFO is named for what it is and skipped, unread; the rest
+// of the batch is converted and the run ends with exit code 1.
 TEST(ConverterRun, SourcesThatAreNoRegularFiles) {
     ScratchDirectory directory;
     ASSERT_EQ(mkfifo(directory.Path("notes.txt").c_str(), 0644), 0);
-    struct Case { const char* pattern; const char* message; };
-    const Case cases[] = {{"/dev/zero", "File /dev/zero not found."}, {"*.txt", "File notes.txt not found."}};
+    WriteFileText(directory.Path("z.txt"), "last\r\n");
+    struct Case { const char* pattern; const char* message; bool rest; };
+    const Case cases[] = {{"/dev/zero", "Skipping /dev/zero: it names a device, not a file", false},
+                          {"*.txt", "Skipping notes.txt: it names a device, not a file", true}};
     for (const Case& c : cases) {
         RunResult run = RunCvmake(directory.Path(), {c.pattern}, DefaultAnswers);
         EXPECT_EQ(run.ExitCode, 1) << c.pattern;
-        EXPECT_TRUE(HasLine(run.Errors, c.message)) << run.Output;
+        EXPECT_TRUE(HasLine(run.Errors, c.message)) << run.Errors;
+        EXPECT_EQ(HasLine(run.Output, "Writing to Z.EXE"), c.rest) << run.Output;
+        EXPECT_TRUE(HasLine(run.Output, "Done, with errors in 1 file(s).")) << run.Output;
     }
 }
 
@@ -247,14 +253,14 @@ TEST(ConverterRun, TargetNotFoundNamesTheLine) {
 TEST(ConverterRun, ControlBytesOfNamesShowAsQuestionMarks) {
     ScratchDirectory directory;
     WriteFileText(directory.Path("a\x07" "b\nc\x1b" "d.txt"), "text\r\n");
-    RunResult run = RunCvmake(directory.Path(), {"A*"}, DefaultAnswers);
+    RunResult run = RunCvmake(directory.Path(), {"a*"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(HasLine(run.Output, "Reading a?b?c?d.txt . . .")) << run.Output;
     EXPECT_TRUE(HasLine(run.Output, "Writing to A?B?C?D.EXE")) << run.Output;
     EXPECT_FALSE(ReadFileText(directory.Path("A\x07" "B\nC\x1b" "D.EXE")).empty());
 
     run = RunCvmake(directory.Path(), {"x\ny\x07z"});
-    EXPECT_TRUE(HasLine(run.Errors, "No files matching X?Y?Z")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Errors, "No files matching x?y?z")) << run.Output;
 }
 
 // The output with its rows joined: a line longer than 80 columns fills several rows.
@@ -360,7 +366,7 @@ TEST(ConverterRun, FailingCompressionProgramIsReported) {
         WriteFileText(directory.Path("a.txt"), "first\r\n");
         WriteFileText(directory.Path("b.txt"), "second\r\n");
         // Compression with squash, no parameters, indent 0, test runs, a key after a test run.
-        RunResult run = RunCvmake(directory.Path(), {"?.TXT"}, "Ysquash\r\r\rY ", {{"PATH", bin + ":/usr/bin:/bin"}});
+        RunResult run = RunCvmake(directory.Path(), {"?.txt"}, "Ysquash\r\r\rY ", {{"PATH", bin + ":/usr/bin:/bin"}});
         EXPECT_EQ(run.ExitCode, 1) << c.program << run.Output;
         EXPECT_TRUE(HasLine(run.Errors, c.failure)) << run.Output;
         EXPECT_EQ(run.Output.find("Test running A.EXE"), std::string::npos) << run.Output;

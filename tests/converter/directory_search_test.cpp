@@ -1,4 +1,4 @@
-// Directory search and full paths: DOS patterns over a case-sensitive file system.
+// Directory search and full paths: DOS patterns over a case-sensitive file system, matched as it tells names apart.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -43,19 +43,44 @@ protected:
 
 using Names = std::vector<std::string>;
 
-TEST_F(DirectorySearchTest, PatternsWithoutRegardToCase) {
-    EXPECT_EQ(Find("DOCS/*.TXT"), (Names{"in docs/", "Notes.TXT", "readme.txt"}));
-    EXPECT_EQ(Find("docs/README.*"), (Names{"in docs/", "readme.bak", "readme.txt"}));
-    EXPECT_EQ(Find("DOCS/README.TX?"), (Names{"in docs/", "readme.txt"}));
-    EXPECT_EQ(Find("DOCS/NOEXT.*"), (Names{"in docs/", "noext"}));
+// Letter case counts, in the name and in the directory part, as for every
+// other program on the system.
+TEST_F(DirectorySearchTest, PatternsMatchWithTheirCase) {
+    EXPECT_EQ(Find("docs/*.txt"), (Names{"in docs/", "readme.txt"}));
+    EXPECT_EQ(Find("docs/*.TXT"), (Names{"in docs/", "Notes.TXT"}));
+    EXPECT_EQ(Find("docs/readme.*"), (Names{"in docs/", "readme.bak", "readme.txt"}));
+    EXPECT_EQ(Find("docs/README.*"), (Names{"error 18"}));
+    EXPECT_EQ(Find("docs/readme.tx?"), (Names{"in docs/", "readme.txt"}));
+    EXPECT_EQ(Find("docs/noext.*"), (Names{"in docs/", "noext"}));
     // Every name, directories and the dot entries included; without the
     // directory bit in the mask only files.
-    EXPECT_EQ(Find("DOCS/*.*"), (Names{"in docs/", "./", "../", "Notes.TXT", "noext", "readme.bak", "readme.txt", "sub/"}));
-    EXPECT_EQ(Find("DOCS/*", 0), (Names{"in docs/", "Notes.TXT", "noext", "readme.bak", "readme.txt"}));
-    EXPECT_EQ(Find("DOCS/SUB"), (Names{"in docs/", "sub/"}));
-    EXPECT_EQ(Find("NOTHING/*.*"), (Names{"error 3"}));
-    EXPECT_EQ(Find("DOCS/*.XYZ"), (Names{"error 18"}));
-    EXPECT_EQ(Find("DOCS/"), (Names{"error 18"}));
+    EXPECT_EQ(Find("docs/*.*"), (Names{"in docs/", "./", "../", "Notes.TXT", "noext", "readme.bak", "readme.txt", "sub/"}));
+    EXPECT_EQ(Find("docs/*", 0), (Names{"in docs/", "Notes.TXT", "noext", "readme.bak", "readme.txt"}));
+    EXPECT_EQ(Find("docs/sub"), (Names{"in docs/", "sub/"}));
+    EXPECT_EQ(Find("DOCS/*.txt"), (Names{"error 3"}));
+    EXPECT_EQ(Find("nothing/*.*"), (Names{"error 3"}));
+    EXPECT_EQ(Find("docs/*.xyz"), (Names{"error 18"}));
+    EXPECT_EQ(Find("docs/"), (Names{"error 18"}));
+}
+
+// A name without wildcards is that one file, never its namesakes in another case.
+TEST_F(DirectorySearchTest, NameWithoutWildcardsIsThatFile) {
+    for (const char* name : {"notes.txt", "Notes.Txt", "NOTES.TXT"}) WriteFileText(Directory.Path(name), "");
+    struct Case {
+        const char* pattern;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"notes.txt", {"in ", "notes.txt"}},
+        {"NOTES.TXT", {"in ", "NOTES.TXT"}},
+        {"./Notes.Txt", {"in ./", "Notes.Txt"}},
+        {"NoTes.txt", {"error 18"}},
+        {"docs/Notes.TXT", {"in docs/", "Notes.TXT"}},
+        {"docs/notes.txt", {"error 18"}},
+        {"?otes.txt", {"in ", "notes.txt"}},
+        {"*.T*", {"in ", "NOTES.TXT", "Notes.Txt"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Find(c.pattern), c.expected) << c.pattern;
 }
 
 // A '*' in the pattern is a wildcard also where the name holds a '*'.
@@ -67,32 +92,25 @@ TEST_F(DirectorySearchTest, StarMatchesNamesHoldingAStar) {
         Names expected;
     };
     const Case cases[] = {
-        {"STARS/*.TXT", {"in stars/", "*star.txt", "a*b.txt", "plain.txt"}},
-        {"STARS/*STAR.TXT", {"in stars/", "*star.txt"}},
-        {"STARS/A*B.TXT", {"in stars/", "a*b.txt"}},
-        {"STARS/*B.*", {"in stars/", "a*b.txt"}},
-        {"STARS/?STAR.TXT", {"in stars/", "*star.txt"}},
-        {"STARS/*", {"in stars/", "**", "*star.txt", "a*b.txt", "plain.txt"}},
+        {"stars/*.txt", {"in stars/", "*star.txt", "a*b.txt", "plain.txt"}},
+        {"stars/*star.txt", {"in stars/", "*star.txt"}},
+        {"stars/a*b.txt", {"in stars/", "a*b.txt"}},
+        {"stars/*b.*", {"in stars/", "a*b.txt"}},
+        {"stars/?star.txt", {"in stars/", "*star.txt"}},
+        {"stars/*", {"in stars/", "**", "*star.txt", "a*b.txt", "plain.txt"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Find(c.pattern, 0), c.expected) << c.pattern;
 }
 
-TEST_F(DirectorySearchTest, DirectoryPartResolvedComponentByComponent) {
+// The directory part is taken as given, relative or absolute, with its case.
+TEST_F(DirectorySearchTest, DirectoryPartAsGiven) {
     Directory.MakeDirectory("docs/sub/Deep");
     WriteFileText(Directory.Path("docs/sub/Deep/x.txt"), "");
-    EXPECT_EQ(Find("DOCS/SUB/DEEP/*.TXT"), (Names{"in docs/sub/Deep/", "x.txt"}));
-    EXPECT_EQ(Find("./DOCS/../DOCS/SUB/DEEP/X.TXT"), (Names{"in ./docs/../docs/sub/Deep/", "x.txt"}));
-    // An absolute pattern, upper-cased as cvmake has it.
-    std::string absolute;
-    for (char c : Directory.Path() + "/docs/sub/deep/*.txt") absolute += static_cast<char>(toupper(c));
-    Names found = Find(absolute);
-    ASSERT_EQ(found.size(), 2u) << absolute;
-    EXPECT_EQ(found[0], "in " + Directory.Path() + "/docs/sub/Deep/");
-    // An exact match first; else the first in name order.
-    Directory.MakeDirectory("Docs");
-    WriteFileText(Directory.Path("Docs/other.txt"), "");
-    EXPECT_EQ(Find("docs/*.TXT"), (Names{"in docs/", "Notes.TXT", "readme.txt"}));
-    EXPECT_EQ(Find("DOCS/*.TXT"), (Names{"in Docs/", "other.txt"}));
+    EXPECT_EQ(Find("docs/sub/Deep/*.txt"), (Names{"in docs/sub/Deep/", "x.txt"}));
+    EXPECT_EQ(Find("./docs/../docs/sub/Deep/x.txt"), (Names{"in ./docs/../docs/sub/Deep/", "x.txt"}));
+    EXPECT_EQ(Find("docs/sub/deep/*.txt"), (Names{"error 3"}));
+    std::string absolute = Directory.Path() + "/docs/sub/Deep/";
+    EXPECT_EQ(Find(absolute + "*.txt"), (Names{"in " + absolute, "x.txt"}));
 }
 
 TEST_F(DirectorySearchTest, FullPathKeepsTheRealCase) {

@@ -23,6 +23,22 @@ protected:
         return text;
     }
 
+    // What preparing a file that is refused writes; the file counts as failed.
+    std::string Refusal(const std::string& path) {
+        size_t before = Capture.Text().size();
+        uint16_t failed = State->FailedFiles;
+        State->SourcePath = Short(path);
+        ObtainWorkingMemory(*State);
+        EXPECT_FALSE(PrepareText(*State)) << path;
+        ReleaseWorkingMemory(*State);
+        EXPECT_EQ(State->FailedFiles, failed + 1) << path;
+        return Capture.Text().substr(before);
+    }
+    std::string RefusalOf(const std::string& bytes) {
+        WriteFileText(Directory.Path("text.txt"), bytes);
+        return Refusal(Directory.Path("text.txt"));
+    }
+
     // For runs that end the process: the console goes to standard error,
     // where the death test reads it.
     void PrepareToTheEnd(const std::string& bytes) {
@@ -173,15 +189,15 @@ TEST_F(PrepareTextTest, FileSizeLimitCountsStoredBytes) {
     std::string source;
     for (int i = 0; i < 320; ++i) source += std::string(249, ' ') + "\n";
     EXPECT_EQ(Prepare(source), std::string(320, '\r'));
-    EXPECT_EXIT(PrepareToTheEnd(source + " "), ::testing::ExitedWithCode(1),
-                "^Text file too large.  Max size before compression: 80000 bytes.\n$");
+    EXPECT_EQ(RefusalOf(source + " "), "Text file too large.  Max size before compression: 80000 bytes.\n");
 }
 
 TEST_F(PrepareTextTest, LineLimit) {
     std::string source;
     for (int i = 0; i < 7000; ++i) source += "x\n";
     EXPECT_EQ(Prepare(source).size(), 14000u);
-    EXPECT_EXIT(PrepareToTheEnd(source + "x\n"), ::testing::ExitedWithCode(1), "Max lines: 7000\n$");
+    std::string refusal = RefusalOf(source + "x\n");
+    EXPECT_EQ(refusal.substr(refusal.size() - 16), "Max lines: 7000\n") << refusal;
 }
 
 TEST_F(PrepareTextTest, TargetsThatAreNotFound) {
@@ -199,18 +215,31 @@ TEST_F(PrepareTextTest, TargetsThatAreNotFound) {
         EXPECT_EXIT(PrepareToTheEnd(Numbered(20, c.lines)), ::testing::ExitedWithCode(1), c.message) << c.message;
 }
 
-// A directory, a FIFO and a device are no text files: none of them is read.
+// A directory, a FIFO and a device are no text files: none of them is read,
+// each is named for what it is, and the file is skipped.
 TEST_F(PrepareTextTest, SourceThatCannotBeRead) {
-    std::string fifo = Directory.Path("fifo.txt");
+    std::string fifo = Directory.Path("fifo.txt"), directory = Directory.MakeDirectory("sub");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    for (const std::string& path : {Directory.MakeDirectory("sub"), fifo, std::string("/dev/zero")}) {
-        State->SourcePath = Short(path);
-        EXPECT_EXIT({
-            SetConsoleOutput(2, false);
-            ObtainWorkingMemory(*State);
-            PrepareText(*State);
-        }, ::testing::ExitedWithCode(1), "^File " + path + " not found.\n$") << path;
-    }
+    struct Case { std::string path, message; };
+    const Case cases[] = {
+        {directory, "Skipping " + directory + ": it is a directory\n"},
+        {fifo, "Skipping " + fifo + ": it names a device, not a file\n"},
+        {"/dev/zero", "Skipping /dev/zero: it names a device, not a file\n"},
+        {Directory.Path("gone.txt"), "File " + Directory.Path("gone.txt") + " not found.\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Refusal(c.path), c.message);
+}
+
+// A program that holds a DocumentBlock is a viewer already: no text. The
+// marker is found where it lies across two reads of the buffer too; a text
+// that only begins like a program, or only holds the marker, is a text.
+TEST_F(PrepareTextTest, ViewerIsNoSource) {
+    const std::string marker = "\x05ZZZZZ";
+    const std::string refused = "Skipping " + Directory.Path("text.txt") + ": it is a viewer already, not a text\n";
+    for (const std::string& viewer : {"MZ" + marker, "\x7f" "ELF" + std::string(TextBufferSize - 7, 'x') + marker})
+        EXPECT_EQ(RefusalOf(viewer), refused);
+    EXPECT_EQ(Prepare("MZ is a program\n"), "MZ is a program\r");
+    EXPECT_EQ(Prepare("M" + marker + "\n"), "M" + marker + "\r");
 }
 
 TEST_F(PrepareTextTest, MemoryRunsOut) {

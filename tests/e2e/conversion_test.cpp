@@ -12,7 +12,7 @@ TEST_F(ConversionTest, EveryCapacityClassGivesItsTemplateWithTheText) {
     };
     const Case cases[] = {{0, 100}, {10000, 100}, {10001, 200}, {50000, 500}, {50001, 630}, {63000, 630}};
     for (const Case& c : cases) WriteSource("c" + std::to_string(c.length) + ".txt", SourceOfLength(c.length, std::to_string(c.length)));
-    ConverterRun run = RunConverter({"*.TXT"}, PlainAnswers());
+    ConverterRun run = RunConverter({"*.txt"}, PlainAnswers());
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     const uint8_t setZero[3] = {0x70, 0x07, 0x0E};
     for (const Case& c : cases) {
@@ -62,7 +62,7 @@ TEST_F(ConversionTest, IndentAndColourOptionGoIntoTheBlock) {
 TEST_F(ConversionTest, SourceElsewhereGivesItsViewerHere) {
     ASSERT_EQ(mkdir(Directory.Path("docs").c_str(), 0755), 0);
     WriteSource("docs/ReadMe.Txt", "From the docs folder\n");
-    ConverterRun run = RunConverter({"docs/readme.txt"}, PlainAnswers());
+    ConverterRun run = RunConverter({"docs/ReadMe.Txt"}, PlainAnswers());
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_NE(run.Output.find("Writing to README.EXE"), std::string::npos) << run.Output;
     EXPECT_TRUE(FileThere(Directory.Path("README.EXE")));

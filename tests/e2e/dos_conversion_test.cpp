@@ -31,7 +31,7 @@ TEST_F(DosConversion, EveryCapacityClassGivesItsDosTemplateWithTheText) {
     };
     const Case cases[] = {{0, 100}, {10000, 100}, {10001, 200}, {50000, 500}, {50001, 630}, {63000, 630}};
     for (const Case& c : cases) WriteSource("c" + std::to_string(c.length) + ".txt", SourceOfLength(c.length, "x"));
-    ConverterRun run = RunConverter({"*.TXT"}, PlainAnswers);
+    ConverterRun run = RunConverter({"*.txt"}, PlainAnswers);
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     const uint8_t setZero[3] = {0x70, 0x07, 0x0E};
     for (const Case& c : cases) {

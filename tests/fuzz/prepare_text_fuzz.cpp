@@ -104,8 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(StopCode == 1, "a failure that did not end with exit code 1");
         return 0;
     }
-    PrepareText(*state);
-    CheckDocumentText(*state);
+    // A file refused as a whole (over the limits, a viewer) is skipped and counted.
+    if (PrepareText(*state)) CheckDocumentText(*state);
+    else FUZZ_CHECK(state->FailedFiles == 1, "a skipped file that was not counted as failed");
     ReleaseWorkingMemory(*state);
     return 0;
 }

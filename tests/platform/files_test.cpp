@@ -133,17 +133,33 @@ static std::set<std::string> Found(const char* pattern) {
     return names;
 }
 
-TEST(PlatformFiles, DirectorySearchMatchesWildcardsWithoutRegardToCase) {
+// Patterns in the names' own case; how other cases match is each file system's own.
+TEST(PlatformFiles, DirectorySearchMatchesWildcards) {
     for (const char* name : {"CTFA.TMP", "CTFB.TMP", "CTFC2.TMP"}) ASSERT_TRUE(WriteWholeFile(name, ""));
     using Names = std::set<std::string>;
     EXPECT_EQ(Found("CTF?.TMP"), (Names{"CTFA.TMP", "CTFB.TMP"}));
-    EXPECT_EQ(Found("ctf*.tmp"), (Names{"CTFA.TMP", "CTFB.TMP", "CTFC2.TMP"}));
+    EXPECT_EQ(Found("CTF*.TMP"), (Names{"CTFA.TMP", "CTFB.TMP", "CTFC2.TMP"}));
+    EXPECT_EQ(Found("CTFB.TMP"), (Names{"CTFB.TMP"}));
     EXPECT_EQ(Found("CTFA.*"), (Names{"CTFA.TMP"}));
     EXPECT_EQ(Found("CTFC?.TMP"), (Names{"CTFC2.TMP"}));
     DirectorySearch search;
     EXPECT_NE(FindFirst(Short("CTFZ*.*"), AttrAnyEntry, search), 0);
     EndSearch(search);
     for (const char* name : {"CTFA.TMP", "CTFB.TMP", "CTFC2.TMP"}) EXPECT_TRUE(DeleteFile(Short(name)));
+}
+
+// What a name stands for, and whether two names are one file.
+TEST(PlatformFiles, KindsAndIdentityOfEntries) {
+    ASSERT_TRUE(WriteWholeFile("CTKIND.TMP", "x"));
+    ASSERT_TRUE(WriteWholeFile("CTOTHER.TMP", "x"));
+    EXPECT_EQ(KindOfEntry(Short("CTKIND.TMP")), EntryKind::File);
+    EXPECT_EQ(KindOfEntry(Short("CTNONE.TMP")), EntryKind::Missing);
+    EXPECT_EQ(KindOfEntry(Short(".")), EntryKind::Directory);
+    EXPECT_TRUE(SameFile(Short("CTKIND.TMP"), Short("./CTKIND.TMP")));
+    EXPECT_FALSE(SameFile(Short("CTKIND.TMP"), Short("CTOTHER.TMP")));
+    EXPECT_FALSE(SameFile(Short("CTNONE.TMP"), Short("CTNONE.TMP")));
+    EXPECT_FALSE(IsOwnExecutable(Short("CTKIND.TMP")));
+    for (const char* name : {"CTKIND.TMP", "CTOTHER.TMP"}) EXPECT_TRUE(DeleteFile(Short(name)));
 }
 
 // Every line of a text file, as the reader gives them.
