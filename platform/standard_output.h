@@ -18,3 +18,5 @@ bool FinishOutput();
 // A message of one line on standard error.
 void WriteErrorLine(const char* text);
 void WriteErrorLine(const ShortString& text);
+// The same after the name the program was started by: "MANUAL.EXE: text".
+void WriteProgramErrorLine(const char* text);

@@ -6,6 +6,7 @@
 #include "viewer/read_document.h"
 
 constexpr char ScreenNeededText[] = "This document needs a full-screen terminal";
+constexpr char TextNotWrittenText[] = "The text could not be written to standard output";
 
 int ShowWithoutScreen(ViewerState& state, const DocumentSource& document) {
     if (!ChooseColours(state, document.Settings.Colours)) return 1;
@@ -14,7 +15,7 @@ int ShowWithoutScreen(ViewerState& state, const DocumentSource& document) {
     // shown, but none can be), the whole text at once would come without
     // paging: it is refused like a document for the screen only.
     if (!state.FileAllowed || !OutputTakesText()) {
-        WriteErrorLine(ScreenNeededText);
+        WriteProgramErrorLine(ScreenNeededText);
         return 1;
     }
     // What a row drawing shows, without its layout: style codes and a menu
@@ -28,5 +29,7 @@ int ShowWithoutScreen(ViewerState& state, const DocumentSource& document) {
             WriteOutputByte(byte);
         }
     }
-    return FinishOutput() ? 0 : 1;
+    if (FinishOutput()) return 0;
+    WriteProgramErrorLine(TextNotWrittenText);
+    return 1;
 }

@@ -12,6 +12,7 @@
 #include "platform/linux/escape_sequences.h"
 #include "platform/linux/presenter_state.h"
 #include "platform/linux/program_end.h"
+#include "platform/linux/program_name.h"
 #include "platform/linux/signals.h"
 #include "platform/linux/terminal_mode.h"
 #include "platform/linux/video_cells.h"
@@ -89,24 +90,29 @@ static void TakeScreenAgain() {
 }
 
 // The text rows left in video memory, for after the screen has been handed
-// back: a message written just before a failing exit stays readable. Rows
-// go out as the screen shows them, from the top down to the last one with
-// text, so an empty row before a message stays an empty line.
+// back: a message written just before a failing exit stays readable, on
+// standard error as an error message, after the program's name. Rows go out
+// as the screen shows them, from the first with text down to the last one,
+// so an empty row between two with text stays an empty line.
 static void WriteScreenText() {
-    uint8_t line[ScreenRows + RowTextRoom + 1];
+    uint8_t line[ProgramPrefixRoom + ScreenRows + RowTextRoom + 1];
     uint8_t emptyRows = 0;  // passed since the last row with text
+    bool first = true;
     for (uint8_t row = 1; row <= ScreenRows; ++row) {
-        // The row's text goes in behind the line ends of the empty rows before it.
-        uint32_t count = RowTextUtf8(VideoMemory() + CellOffset(1, row), line + emptyRows);
+        // The row's text goes in behind the name or the line ends of the empty rows before it.
+        uint32_t start = first ? CopyProgramPrefix(line) : emptyRows;
+        uint32_t count = RowTextUtf8(VideoMemory() + CellOffset(1, row), line + start);
         if (count == 0) {
             ++emptyRows;
             continue;
         }
-        for (uint8_t i = 0; i < emptyRows; ++i) line[i] = '\n';
-        count += emptyRows;
+        if (!first)
+            for (uint8_t i = 0; i < emptyRows; ++i) line[i] = '\n';
+        count += start;
         emptyRows = 0;
+        first = false;
         line[count++] = '\n';
-        WriteFully(STDOUT_FILENO, line, count);
+        WriteFully(STDERR_FILENO, line, count);
     }
 }
 

@@ -10,7 +10,7 @@
 // or dumb), or the process has no controlling terminal: ScreenShown is then
 // false. Either way it registers the exit hook: the terminal put back, and
 // after a failing exit the text rows left in video memory written to
-// standard output.
+// standard error after the program's name.
 void StartPresenter();
 void SyncPresenter();
 

@@ -8,6 +8,7 @@
 
 #include "platform/linux/environment.h"
 #include "platform/linux/program_end.h"
+#include "platform/linux/program_name.h"
 #include "platform/linux/service_start.h"
 #include "platform/partial_file.h"
 
@@ -40,6 +41,18 @@ void StartProcess(int argumentCount, char** arguments) {
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, nullptr);
     sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
+uint32_t CopyProgramPrefix(uint8_t* out) {
+    if (Count == 0 || Arguments[0] == nullptr) return 0;
+    const char* slash = strrchr(Arguments[0], '/');
+    const char* name = slash == nullptr ? Arguments[0] : slash + 1;
+    size_t length = strnlen(name, ProgramPrefixRoom - 2);
+    if (length == 0) return 0;
+    memcpy(out, name, length);
+    out[length] = ':';
+    out[length + 1] = ' ';
+    return static_cast<uint32_t>(length + 2);
 }
 
 int ArgumentCount() { return Count > 0 ? Count - 1 : 0; }

@@ -8,6 +8,7 @@
 #include "format/document_text.h"
 #include "platform/linux/cp437.h"
 #include "platform/linux/output_buffer.h"
+#include "platform/linux/program_name.h"
 #include "platform/linux/terminal_mode.h"
 
 // The longest form of a character is 3 bytes.
@@ -48,3 +49,13 @@ void WriteErrorLine(const ShortString& text) {
 }
 
 void WriteErrorLine(const char* text) { WriteErrorLine(MakeShortString(text)); }
+
+void WriteProgramErrorLine(const char* text) {
+    ShortString message = MakeShortString(text);
+    uint8_t line[ProgramPrefixRoom + sizeof message.Data];
+    uint32_t length = CopyProgramPrefix(line);
+    memcpy(line + length, message.Data + 1, message.Length());
+    length += message.Length();
+    line[length++] = '\n';
+    WriteFully(STDERR_FILENO, line, length);
+}

@@ -4,11 +4,13 @@
 #include "platform/linux/presenter.h"
 #include "platform/linux/service_start.h"
 #include "platform/linux/terminal_mode.h"
+#include "platform/linux/viewer_usage.h"
 #include "platform/process.h"
 #include "platform/screen.h"
 
 void StartPlatform(int argumentCount, char** arguments) {
     StartProcess(argumentCount, arguments);
+    AnswerHelpOption();
     StartBiosVideo();
     StartConsole();
     StartPresenter();

@@ -198,9 +198,8 @@ TEST_F(ViewerTerminal, BadColourOptionLeavesItsMessageOnTheMainScreen) {
     StartViewer(screen, {"19"});
     EXPECT_EQ(screen.WaitForExit(), 1);
     ExpectTerminalRestored(screen);
-    // An empty line, then the message, as on the cleared screen the viewer had.
-    EXPECT_TRUE(screen.WaitForRow(2, "Valid colours 0..18")) << screen.ScreenText();
-    EXPECT_EQ(screen.RowText(1), "");
+    // The message on a line of its own, after the program's name.
+    EXPECT_TRUE(screen.WaitForRow(1, "MANUAL.EXE: Valid colours 0..18")) << screen.ScreenText();
 }
 
 TEST_F(ViewerTerminal, ResizeRepaintsAndASmallTerminalGetsANotice) {

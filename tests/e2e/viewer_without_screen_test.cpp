@@ -47,7 +47,8 @@ protected:
     ScratchDirectory Directory{"viewer_without_screen_test."};
 };
 
-constexpr char Refusal[] = "This document needs a full-screen terminal\n";
+// Every message names the program first, as it was started.
+constexpr char Refusal[] = "MANUAL.EXE: This document needs a full-screen terminal\n";
 
 // Styles, a menu entry, TABs, an empty line, PC characters (0x82 e acute,
 // 0xB0 light shade, 0x1B the left arrow glyph) and a line wider than the screen.
@@ -85,16 +86,36 @@ TEST_F(ViewerWithoutScreen, BadColourOptionComesFirst) {
         SCOPED_TRACE(text);
         Run run = RunViewer(MakeViewer(text), "19");
         EXPECT_EQ(run.ExitCode, 1);
-        // The empty line before it too, as in a terminal.
-        EXPECT_EQ(run.Output, "\nValid colours 0..18\n");
-        EXPECT_EQ(run.Errors, "");
+        // On standard error, wherever standard output goes.
+        EXPECT_EQ(run.Output, "");
+        EXPECT_EQ(run.Errors, "MANUAL.EXE: Valid colours 0..18\n");
     }
 }
 
-// A text that cannot be written whole is no success.
+// A text that cannot be written whole is no success, and says so.
 TEST_F(ViewerWithoutScreen, FailedWriteEndsWithCodeOne) {
     Run run = RunViewer(MakeViewer(FileDocument), "", "/dev/full");
     EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Errors, "MANUAL.EXE: The text could not be written to standard output\n");
+}
+
+// --help alone: the usage on standard output, for every document, exit code
+// 0; with a second argument it is no option, and the colours stay.
+TEST_F(ViewerWithoutScreen, HelpOptionWritesTheUsage) {
+    for (const char* text : {"fManual\rline\r", "#Manual\rline\r"}) {
+        SCOPED_TRACE(text);
+        Run run = RunViewer(MakeViewer(text), "--help");
+        EXPECT_EQ(run.ExitCode, 0);
+        EXPECT_EQ(run.Output.rfind("Usage: MANUAL.EXE [COLOUR]\n", 0), 0u) << run.Output;
+        for (const char* told : {"0 to 18", "Esc or q leaves", "a file or a pipe"})
+            EXPECT_NE(run.Output.find(told), std::string::npos) << told;
+        EXPECT_EQ(run.Errors, "");
+    }
+    Run full = RunViewer(Directory.Path("MANUAL.EXE"), "--help", "/dev/full");
+    EXPECT_EQ(full.ExitCode, 1);
+    EXPECT_EQ(full.Errors, "MANUAL.EXE: The usage could not be written to standard output\n");
+    Run two = RunViewer(Directory.Path("MANUAL.EXE"), "--help 3");
+    EXPECT_EQ(two.Errors, Refusal);
 }
 
 // A terminal that cannot place its cursor gets the refusal, never a screen
@@ -108,7 +129,7 @@ TEST_F(ViewerWithoutScreen, DumbTerminalIsRefused) {
         screen.SetEnvironment("TERM", c.term);
         ASSERT_TRUE(screen.Start({MakeViewer(c.text)}));
         EXPECT_EQ(screen.WaitForExit(), 1);
-        EXPECT_EQ(screen.Output(), "This document needs a full-screen terminal\r\n");
+        EXPECT_EQ(screen.Output(), "MANUAL.EXE: This document needs a full-screen terminal\r\n");
         EXPECT_FALSE(screen.OnAlternateScreen());
     }
 }
@@ -122,7 +143,7 @@ TEST_F(ViewerWithoutScreen, NoControllingTerminalIsRefused) {
         PtyScreen screen;
         ASSERT_TRUE(screen.Start({"setsid", "-w", MakeViewer(text)}));
         EXPECT_EQ(screen.WaitForExit(), 1);
-        EXPECT_EQ(screen.Output(), "This document needs a full-screen terminal\r\n");
+        EXPECT_EQ(screen.Output(), "MANUAL.EXE: This document needs a full-screen terminal\r\n");
         EXPECT_FALSE(screen.OnAlternateScreen());
     }
 }

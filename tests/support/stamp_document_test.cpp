@@ -111,7 +111,7 @@ TEST_F(StampDocument, StampedViewerRunsAndEnds) {
     // Standard output is no terminal: a '#' document, which may not be sent
     // to a file, is refused.
     EXPECT_EQ(Run("'" + Directory.Path("out") + "' </dev/null >/dev/null 2>/dev/null"), 1);
-    EXPECT_EQ(Run("'" + Directory.Path("out") + "' 19 </dev/null >'" + Directory.Path("message") + "'"), 1);
+    EXPECT_EQ(Run("'" + Directory.Path("out") + "' 19 </dev/null 2>'" + Directory.Path("message") + "'"), 1);
     std::vector<uint8_t> message = Bytes(Directory.Path("message"));
     EXPECT_NE(std::string(message.begin(), message.end()).find("Valid colours 0..18"), std::string::npos);
 }

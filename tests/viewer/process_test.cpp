@@ -45,15 +45,18 @@ TEST(Process, EnvironmentNamesWithoutRegardToCase) {
     }
 }
 
-// Runs ExitProgram(code) in a child whose standard output is a pipe, with
-// "Valid colours 0..18" left on row 2 of its screen and a row of symbols on
-// row 4; returns what it wrote.
+// Runs ExitProgram(code) in a child started as docs/MANUAL.EXE whose
+// standard error is a pipe, with "Valid colours 0..18" left on row 2 of its
+// screen and a row of symbols on row 4; returns what it wrote there.
 static std::string OutputOfExit(int code, int& status) {
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
     pid_t child = fork();
     if (child == 0) {
-        dup2(ends[1], STDOUT_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        char name[] = "docs/MANUAL.EXE";
+        char* arguments[] = {name, nullptr};
+        StartProcess(1, arguments);
         ClearVideoMemory(0x07);
         WriteAt(1, 2, 0x07, MakeShortString("Valid colours 0..18"));
         WriteAt(1, 4, 0x07, MakeShortString("\x01 and \xB0"));
@@ -72,8 +75,9 @@ static std::string OutputOfExit(int code, int& status) {
 
 TEST(Process, FailingExitWritesTheScreenTextAfterwards) {
     int status = 0;
-    // The rows as the screen shows them: the empty ones before and between stay empty lines.
-    EXPECT_EQ(OutputOfExit(1, status), "\nValid colours 0..18\n\n\u263A and \u2591\n");
+    // The rows as the screen shows them from the first with text, after the
+    // program's name: an empty one between stays an empty line.
+    EXPECT_EQ(OutputOfExit(1, status), "MANUAL.EXE: Valid colours 0..18\n\n\u263A and \u2591\n");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
     EXPECT_EQ(OutputOfExit(0, status), "");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
