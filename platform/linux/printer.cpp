@@ -16,8 +16,6 @@
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <signal.h>
-#include <spawn.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
@@ -67,14 +65,17 @@ static bool ProgramFound(const char* command) {
     const char* entry = getenv("PATH");
     if (entry == nullptr) entry = "/usr/bin:/bin";
     for (;;) {
-        int directoryLength = static_cast<int>(strcspn(entry, ":"));
-        char candidate[PathLimit * 2];
+        size_t directoryLength = strcspn(entry, ":");
         // An empty entry is the current directory.
-        int written = directoryLength == 0
-                          ? snprintf(candidate, sizeof candidate, "./%s", program)
-                          : snprintf(candidate, sizeof candidate, "%.*s/%s", directoryLength, entry, program);
-        if (written > 0 && static_cast<size_t>(written) < sizeof candidate && IsRunnableProgram(candidate))
-            return true;
+        const char* directory = directoryLength == 0 ? "." : entry;
+        size_t shownLength = directoryLength == 0 ? 1 : directoryLength;
+        char candidate[PathLimit * 2];
+        if (shownLength + 1 + length < sizeof candidate) {
+            memcpy(candidate, directory, shownLength);
+            candidate[shownLength] = '/';
+            memcpy(candidate + shownLength + 1, program, length + 1);
+            if (IsRunnableProgram(candidate)) return true;
+        }
         if (entry[directoryLength] == '\0') return false;
         entry += directoryLength + 1;
     }
@@ -125,39 +126,47 @@ uint8_t PrinterStatus() {
     return ReadyStatus;
 }
 
-// The command runs with the signal dispositions and mask a program expects
-// (the viewer ignores SIGPIPE, which an exec would pass on), its standard
-// input the pipe, and no terminal at all.
+// The child's side of the spooler, between vfork and exec: its standard
+// input the pipe, no terminal at all, and the signal dispositions and mask
+// a program expects (the viewer ignores SIGPIPE, which an exec would pass
+// on). It shares the viewer's memory until the exec: when the shell cannot
+// be started, its errno goes back through failure.
+[[noreturn]] static void StartSpoolerShell(int input, const char* command, volatile int& failure) {
+    dup2(input, STDIN_FILENO);
+    int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    setsid();
+    struct sigaction standard = {};
+    standard.sa_handler = SIG_DFL;
+    for (int number = 1; number < NSIG; ++number) sigaction(number, &standard, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    char shell[] = "/bin/sh", option[] = "-c";
+    char* arguments[] = {shell, option, const_cast<char*>(command), nullptr};
+    execve(shell, arguments, environ);
+    failure = errno;
+    _exit(127);
+}
+
+// Started by vfork rather than posix_spawn, whose descriptor actions would
+// bring a memory allocator into the viewer. Every signal waits while the
+// child runs the viewer's code, so that no handler of the viewer's runs in it.
 static bool StartCommand(const char* command) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return false;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t signals;
-    sigfillset(&signals);
-    sigdelset(&signals, SIGKILL);
-    sigdelset(&signals, SIGSTOP);
-    posix_spawnattr_setsigdefault(&attributes, &signals);
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes, &signals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
-
-    char shell[] = "/bin/sh", option[] = "-c";
-    char* arguments[] = {shell, option, const_cast<char*>(command), nullptr};
-    pid_t child = -1;
-    int failure = posix_spawn(&child, shell, &actions, &attributes, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    sigset_t all, kept;
+    sigfillset(&all);
+    sigprocmask(SIG_SETMASK, &all, &kept);
+    volatile int failure = 0;
+    pid_t child = vfork();
+    if (child == 0) StartSpoolerShell(ends[0], command, failure);
+    sigprocmask(SIG_SETMASK, &kept, nullptr);
     close(ends[0]);
-    if (failure != 0) {
+    if (child < 0 || failure != 0) {
         close(ends[1]);
+        if (child > 0) waitpid(child, nullptr, 0);
         return false;
     }
     JobOutput = ends[1];
