@@ -5,8 +5,10 @@
 # that implementation's headers (the rest sees the contract in platform/*.h),
 # and only implementation folders the rules they share (platform/shared),
 # the portable folders include no system header but <stdint.h>, <stddef.h>
-# and <string.h>, and the platform contract tests (tests/platform) include no
-# implementation's header, so that every implementation can run them.
+# and <string.h> (but the Markdown front end, converter/markdown, built for
+# Linux alone on the parser library and the C++ library), and the platform
+# contract tests (tests/platform) include no implementation's header, so
+# that every implementation can run them.
 #   cmake -DSOURCE_DIR=<tree> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
@@ -20,6 +22,7 @@ set(rank_viewer 3)
 set(rank_converter 3)
 set(portable_folders format toolkit viewer converter)
 set(portable_system_headers stdint.h stddef.h string.h)
+set(hosted_folders converter/markdown)
 
 set(faults "")
 foreach(folder format platform toolkit viewer converter)
@@ -30,11 +33,17 @@ foreach(folder format platform toolkit viewer converter)
         if(file MATCHES "^platform/([^/]+)/")
             set(own_implementation ${CMAKE_MATCH_1})
         endif()
+        set(hosted FALSE)
+        foreach(hosted_folder ${hosted_folders})
+            if(file MATCHES "^${hosted_folder}/")
+                set(hosted TRUE)
+            endif()
+        endforeach()
         file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include")
         foreach(line ${includes})
             if(line MATCHES "include[ \t]*<([^>]+)>")
                 set(header ${CMAKE_MATCH_1})
-                if(folder IN_LIST portable_folders AND NOT header IN_LIST portable_system_headers)
+                if(folder IN_LIST portable_folders AND NOT hosted AND NOT header IN_LIST portable_system_headers)
                     list(APPEND faults "${file}: <${header}> is a system header")
                 endif()
                 continue()

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// Text between the Markdown source, the parser (UTF-8) and the PC character set.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/transcode.h"
+
+// The source as the parser reads it. Whether it is UTF-8 is decided once for
+// the whole source, as for text files. A source that is not is the PC
+// character set: each of its bytes of 128 or more reaches the parser as a
+// character of the private-use area, which PcText turns back into the byte.
+struct ParserInput {
+    std::string Text;
+    SourceEncoding Encoding;
+};
+ParserInput MakeParserInput(std::string_view source);
+
+// Text from the parser in the PC character set: its multi-byte characters
+// transcoded as those of a UTF-8 text file are, a control byte other than TAB
+// as '?', so that no source byte steers the document.
+std::string PcText(std::string_view text, const SourceEncoding& source);
