@@ -14,7 +14,7 @@
 #include "converter/find_pattern.h"
 #include "converter/obtain_working_memory.h"
 #include "converter/prepare_text.h"
-#include "converter/resolve_targets.h"
+#include "converter/target_search.h"
 #include "converter/working_memory.h"
 #include "platform/console.h"
 #include "platform/linux/console_stream.h"
@@ -57,7 +57,8 @@ static ShortString Short(const std::string& text) {
 }
 
 // The search as first described: for every line, its upper-case copy made
-// again and searched, the bracket test on the leftmost occurrence.
+// again and searched, the bracket test on the leftmost occurrence (a marked
+// bracket is a bracket).
 static uint16_t PlainTargetSearch(const SourceLines& lines, const ShortString& key) {
     auto isStyle = [](uint8_t b) { return b == 5 || b == 6 || b == 16 || b == 17; };
     for (uint16_t m = 0; m < lines.Count; ++m) {
@@ -68,7 +69,8 @@ static uint16_t PlainTargetSearch(const SourceLines& lines, const ShortString& k
         int a = p - 1, b = p + key.Length(), length = line.Length();
         while (a > 1 && isStyle(line[a])) --a;
         while (b < length && isStyle(line[b])) ++b;
-        if (a >= 1 && line[a] == '<' && b <= length && line[b] == '>') return m + 1;
+        bool open = a >= 1 && (line[a] == '<' || line[a] == TargetOpen);
+        if (open && b <= length && (line[b] == '>' || line[b] == TargetClose)) return m + 1;
     }
     return 0;
 }

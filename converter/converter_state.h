@@ -2,8 +2,9 @@
 #pragma once
 #include <stdint.h>
 
-#include "format/document_text.h"
+#include "converter/diagnostics.h"
 #include "converter/template_block_layout.h"
+#include "format/document_text.h"
 #include "converter/viewer_target.h"
 #include "format/short_string.h"
 #include "format/text_attr.h"
@@ -41,6 +42,7 @@ struct CommandLine {
     bool TestRunAnswered = false;
     bool OverwriteAnswered = false;
     bool Overwrite = false;
+    bool Check = false;  // --check: every file prepared and reported on, nothing written or asked
 };
 
 // A pattern and a source path hold up to 255 bytes: names are not held
@@ -64,6 +66,13 @@ struct SourceLines {
     bool UpperCopiesMade = false;       // the copies are made at the first label of a file
 };
 
+// The DocumentText being appended (document_lines.h).
+struct DocumentProgress {
+    uint16_t LinesAppended = 0;
+    uint8_t Spinner = 1;     // the progress mark's state, 1 to 8
+    bool TextFull = false;   // the text passed its limit: nothing more is appended
+};
+
 struct ConverterState {
     const ViewerTarget* Target = &CarriedTargets[0];  // the viewers this run writes
     CommandLine Command;
@@ -82,4 +91,6 @@ struct ConverterState {
     MemoryRef TextBuffer;               // TextBufferSize bytes; DocumentText byte p is at offset p - 1
     uint16_t TextLength = 0;            // n, the DocumentText length
     SourceLines Lines;
+    DocumentProgress Progress;
+    Diagnostics Reports;                // on the current file
 };

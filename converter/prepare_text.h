@@ -4,8 +4,10 @@
 #include "converter/converter_state.h"
 
 // Reads the file at state.SourcePath and leaves its DocumentText in
-// TextBuffer, TextLength bytes: CR line ends, trailing spaces gone, runs of
-// eight spaces folded into TABs, target brackets taken out and label targets
-// resolved. False when the file was skipped, after its message (see
-// ReadSourceLines); every other failure ends the run.
+// TextBuffer, TextLength bytes: CR line ends, TABs to their tab stops,
+// trailing spaces gone, runs of eight spaces folded into TABs, target
+// brackets taken out and label targets resolved. Every warning and document
+// error is reported (state.Reports). False when the file is skipped, counted
+// as failed: it could not be read (see ReadSourceLines) or the document has
+// errors; every other failure ends the run.
 bool PrepareText(ConverterState& state);

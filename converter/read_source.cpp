@@ -1,5 +1,6 @@
 #include "converter/read_source.h"
 
+#include "converter/diagnostics.h"
 #include "converter/file_failures.h"
 #include "converter/messages.h"
 #include "converter/stop_converter.h"
@@ -65,11 +66,41 @@ static bool CheckSourceEncoding(TextFile* text, SourceEncoding& encoding) {
     return RestartTextFile(text);
 }
 
+static ShortString CodePointText(uint32_t codePoint) {
+    constexpr char Digits[] = "0123456789ABCDEF";
+    ShortString text = MakeShortString("U+");
+    int shift = codePoint > 0xFFFF ? 20 : 12;
+    for (; shift >= 0; shift -= 4) AppendByte(text, static_cast<uint8_t>(Digits[codePoint >> shift & 0xF]));
+    return text;
+}
+
+// The author is told of every byte the reading cut and every character it
+// could not give in the PC character set.
+static void ReportReading(ConverterState& state, uint16_t lineNumber, const RawLine& raw, const ShortString& line,
+                          const TranscodeNotes& notes) {
+    uint32_t cut = raw.Length - notes.RawUsed + raw.Skipped;
+    if (cut > 0) {
+        ShortString text = MakeShortString("line longer than 255 bytes: ");
+        AppendText(text, DecimalText(static_cast<int32_t>(cut)));
+        AppendText(text, cut == 1 ? " byte cut" : " bytes cut");
+        ReportDiagnostic(state.Reports, DiagnosticKind::Warning, lineNumber, EditorColumn(line, 256), text);
+    }
+    for (uint8_t i = 0; i < notes.ReplacedCount; ++i) {
+        ShortString text = MakeShortString("character ");
+        AppendText(text, CodePointText(notes.ReplacedCharacter[i]));
+        AppendText(text, " has no form in the PC character set: it shows as '?'");
+        ReportDiagnostic(state.Reports, DiagnosticKind::Warning, lineNumber, EditorColumn(line, notes.ReplacedAt[i]),
+                         text);
+    }
+}
+
 bool ReadSourceLines(ConverterState& state) {
     TextFile* text = OpenSource(state);
     if (text == nullptr) return false;
-    WriteNamed("Reading ", state.SourcePath, " . . .");
-    ConsoleWriteLine();
+    if (!state.Command.Check) {
+        WriteNamed("Reading ", state.SourcePath, " . . .");
+        ConsoleWriteLine();
+    }
     SourceEncoding encoding;
     if (!CheckSourceEncoding(text, encoding)) return StopReading(state, text);
 
@@ -88,7 +119,9 @@ bool ReadSourceLines(ConverterState& state) {
             return false;
         }
         ShortString line;
-        TranscodeLine(encoding, raw, line);
+        TranscodeNotes notes;
+        TranscodeLine(encoding, raw, line, notes);
+        ReportReading(state, static_cast<uint16_t>(lines.Count + 1), raw, line, notes);
         MemoryRef copy = StoreLineCopy(line);
         if (!MemoryObtained(copy)) {
             CloseTextFile(text);

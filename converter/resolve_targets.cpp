@@ -1,101 +1,139 @@
+// SPDX-License-Identifier: MIT
 #include "converter/resolve_targets.h"
 
-#include <string.h>
-
+#include "converter/document_errors.h"
 #include "converter/find_pattern.h"
-#include "converter/messages.h"
-#include "converter/stop_converter.h"
+#include "converter/target_search.h"
 #include "converter/working_memory.h"
+#include "converter/text_edits.h"
 #include "format/document_text.h"
-#include "platform/console.h"
+#include "toolkit/display.h"
 
-// The target is shown this many lines below the top text row.
-constexpr uint16_t TargetLinesAbove = 5;
-
-// The underline codes are no part of this rule.
-static bool IsLabelStyleCode(uint8_t byte) {
-    return byte == BoldOff || byte == BoldOn || byte == ItalicsOn || byte == ItalicsOff;
-}
-
-static bool IsLeadIn(uint8_t byte) {
-    return IsLabelStyleCode(byte) || (byte != 0 && strchr(" !\"(),-./:;?{}", byte) != nullptr);
-}
-
-static bool IsLabelEnd(uint8_t byte) { return byte != 0 && strchr("!.?([{", byte) != nullptr; }
-
-ShortString LabelAfterMarker(const ShortString& work, uint8_t marker) {
-    unsigned length = work.Length(), start = marker + 1u;
-    while (start <= length && IsLeadIn(work[static_cast<uint8_t>(start)])) ++start;
-    unsigned end = start;
-    while (end <= length && !IsLabelEnd(work[static_cast<uint8_t>(end)])) ++end;
-    while (end > 1 && work[static_cast<uint8_t>(end - 1)] == ' ') --end;
-    ShortString label;
-    for (unsigned i = start; i < end; ++i) AppendByte(label, work[static_cast<uint8_t>(i)]);
-    return label;
-}
-
-static bool HoldsBrackets(const ShortString& line) {
-    return memchr(line.Data + 1, '<', line.Length()) != nullptr && memchr(line.Data + 1, '>', line.Length()) != nullptr;
-}
-
-// Upper-case copies, once per file, of the lines that can hold a target at
-// all: a target needs a '<' and a '>' in its line.
-static void MakeUpperCopies(ConverterState& state) {
-    SourceLines& lines = state.Lines;
-    for (uint16_t i = 0; i < lines.Count; ++i) {
-        ShortString line;
-        LoadLineCopy(lines.Line[i], line);
-        if (!HoldsBrackets(line)) continue;
-        lines.UpperLine[i] = StoreLineCopy(UpperCaseCopy(line));
-        if (!MemoryObtained(lines.UpperLine[i])) FatalError(state, "Out of memory");
+// Each fold takes the leftmost run of eight spaces, wherever it stands.
+static void FoldSpaces(ShortString& line) {
+    PreparedPattern eightSpaces;
+    PreparePattern(FillString(' ', TabWidth), eightSpaces);
+    while (uint8_t found = FindPrepared(eightSpaces, line.Data)) {
+        DeleteBytes(line, found + 1, TabWidth - 1);
+        line[found] = Tab;
     }
-    lines.UpperCopiesMade = true;
 }
 
-// Whether the occurrence at position found, of length bytes, stands
-// between '<' and '>' once the style codes around it are stepped over.
-static bool IsBracketed(const uint8_t* line, unsigned found, unsigned length) {
-    unsigned lineLength = line[0];
-    unsigned before = found - 1;
-    while (before > 1 && IsLabelStyleCode(line[before])) --before;
-    unsigned after = found + length;
-    while (after < lineLength && IsLabelStyleCode(line[after])) ++after;
-    return before >= 1 && line[before] == '<' && after <= lineLength && line[after] == '>';
+void LoadLabelLine(const ConverterState& state, uint16_t lineNumber, ShortString& line) {
+    LoadUnmarkedLine(state, lineNumber, line);
+    RemoveTrailingSpaces(line);
+    FoldSpaces(line);
 }
 
-uint16_t FindTargetLine(ConverterState& state, const ShortString& key) {
-    if (key.Length() == 0) return 0;
-    if (!state.Lines.UpperCopiesMade) MakeUpperCopies(state);
-    PreparedPattern prepared;
-    PreparePattern(key, prepared);
-    const SourceLines& lines = state.Lines;
-    for (uint16_t i = 0; i < lines.Count; ++i) {
-        if (!MemoryObtained(lines.UpperLine[i])) continue;
-        ShortString upper, line;
-        LoadLineCopy(lines.UpperLine[i], upper);
-        // Only the leftmost occurrence counts, bracketed or not.
-        uint8_t found = FindPrepared(prepared, upper.Data);
-        if (found == 0) continue;
-        LoadLineCopy(lines.Line[i], line);
-        if (IsBracketed(line.Data, found, key.Length())) return static_cast<uint16_t>(i + 1);
-    }
+uint8_t NextMarker(const ShortString& line, uint8_t from) {
+    for (unsigned i = from + 1u; i <= line.Length(); ++i)
+        if (line[static_cast<uint8_t>(i)] == MenuMarker) return static_cast<uint8_t>(i);
     return 0;
 }
 
-[[noreturn]] static void StopAtLine(ConverterState& state, const char* message, uint16_t lineNumber) {
-    ConsoleWriteLine();
-    StartErrorLine();
-    ConsoleWrite(message);
-    ConsoleWriteNumber(lineNumber);
-    EndWithError(state);
+bool NeedsTarget(const ShortString& line, uint8_t marker) {
+    return !(marker < line.Length() && IsDigit(line[static_cast<uint8_t>(marker + 1)]));
 }
 
-uint16_t ResolveTarget(ConverterState& state, const ShortString& work, uint8_t marker, uint16_t lineNumber) {
-    uint16_t target = FindTargetLine(state, UpperCaseCopy(LabelAfterMarker(work, marker)));
-    if (target == 0) StopAtLine(state, "Target text not found, line ", lineNumber);
-    uint16_t shown = target > TargetLinesAbove ? target - TargetLinesAbove : 1;
-    // Cut at the line's 255 bytes, the digits would name another line.
-    if (work.Length() + DecimalText(shown).Length() > 255)
-        StopAtLine(state, "Line too long for its target number, line ", lineNumber);
-    return shown;
+// A line's k-th marker (from 1) in its stored form, for the column the author sees.
+static uint16_t MarkerColumn(const ConverterState& state, uint16_t lineNumber, uint8_t k) {
+    ShortString stored;
+    LoadUnmarkedLine(state, lineNumber, stored);
+    uint8_t marker = 0;
+    for (uint8_t i = 0; i < k; ++i) marker = NextMarker(stored, marker);
+    return EditorColumn(stored, marker);
+}
+
+static void Warn(ConverterState& state, uint16_t line, uint16_t column, const ShortString& text) {
+    ReportDiagnostic(state.Reports, DiagnosticKind::Warning, line, column, text);
+}
+
+static ShortString Quoted(const char* head, const ShortString& label) {
+    ShortString text = MakeShortString(head);
+    AppendByte(text, '"');
+    AppendShownLabel(text, label);
+    AppendByte(text, '"');
+    return text;
+}
+
+// The viewer's lines: a title line is none of them.
+static uint16_t ViewerLineCount(const ConverterState& state) {
+    ShortString first;
+    if (state.Lines.Count > 0) LoadLineCopy(state.Lines.Line[0], first);
+    bool title = first.Length() > 0 && StartsTitleLine(first[1]);
+    return static_cast<uint16_t>(state.Lines.Count - (title ? 1 : 0));
+}
+
+// Digits after the marker name the line: past the document's end, a jump shows its last page.
+static void CheckLineNumber(ConverterState& state, const ShortString& line, uint8_t marker, uint16_t lineNumber,
+                            uint16_t column) {
+    uint32_t number = 0;
+    for (unsigned i = marker + 1u; i <= line.Length() && IsDigit(line[static_cast<uint8_t>(i)]); ++i)
+        if (number < 100000) number = number * 10 + (line[static_cast<uint8_t>(i)] - '0');
+    uint16_t count = ViewerLineCount(state);
+    if (number <= count) return;
+    ShortString text = MakeShortString("line-number target ");
+    AppendText(text, DecimalText(static_cast<int32_t>(number)));
+    AppendText(text, " is past the document's last line, ");
+    AppendText(text, DecimalText(count));
+    Warn(state, lineNumber, column, text);
+}
+
+// A label stops at the first '.', '!', '?', '(', '[' or '{': where one of
+// these stands inside the words the entry shows ("1.4", "name (beta)"), the
+// target is only the part before it.
+static bool EndsInsideWords(const ShortString& line, uint16_t stop) {
+    if (stop > line.Length()) return false;
+    uint8_t end = line[static_cast<uint8_t>(stop)];
+    if (end == '(' || end == '[' || end == '{') return true;
+    if (stop == line.Length()) return false;
+    uint8_t next = line[static_cast<uint8_t>(stop + 1)];
+    return IsDigit(next) || (UpperCaseByte(next) >= 'A' && UpperCaseByte(next) <= 'Z');
+}
+
+static void ResolveEntry(ConverterState& state, const ShortString& line, uint8_t marker, uint16_t lineNumber,
+                         uint16_t column) {
+    uint16_t stop = 0;
+    ShortString label = LabelAfterMarker(line, marker, &stop);
+    ShortString key = UpperCaseCopy(label);
+    TargetFound target = FindTarget(state, key);
+    if (target.Line == 0) {
+        ShortString text = label.Length() == 0 ? MakeShortString("this menu entry has no label to find")
+                                               : Quoted("target text not found: no line holds ", label);
+        if (label.Length() > 0) AppendText(text, " between '<' and '>'");
+        ReportDocumentError(state, lineNumber, column, "Target text not found", label, text);
+        return;
+    }
+    MarkTarget(state, target);
+    TargetFound again = FindTarget(state, key, static_cast<uint16_t>(target.Line + 1));
+    if (again.Line != 0) {
+        ShortString text = Quoted("label ", label);
+        AppendText(text, " is bracketed on lines ");
+        AppendText(text, DecimalText(target.Line));
+        AppendText(text, " and ");
+        AppendText(text, DecimalText(again.Line));
+        AppendText(text, ": the first, line ");
+        AppendText(text, DecimalText(target.Line));
+        AppendText(text, ", is the target");
+        Warn(state, lineNumber, column, text);
+    }
+    if (EndsInsideWords(line, stop)) {
+        ShortString text = MakeShortString("the label ends at '");
+        AppendByte(text, line[static_cast<uint8_t>(stop)]);
+        AppendText(text, Quoted("': the target is ", label));
+        Warn(state, lineNumber, column, text);
+    }
+}
+
+void ResolveLabelTargets(ConverterState& state) {
+    for (uint16_t lineNumber = 1; lineNumber <= state.Lines.Count; ++lineNumber) {
+        ShortString line;
+        LoadLabelLine(state, lineNumber, line);
+        uint8_t k = 0;
+        for (uint8_t marker = NextMarker(line, 0); marker != 0; marker = NextMarker(line, marker)) {
+            uint16_t column = MarkerColumn(state, lineNumber, ++k);
+            if (NeedsTarget(line, marker)) ResolveEntry(state, line, marker, lineNumber, column);
+            else CheckLineNumber(state, line, marker, lineNumber, column);
+        }
+    }
 }

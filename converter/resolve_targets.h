@@ -1,21 +1,26 @@
-// Menu targets given as text labels: the label after a menu marker, and the
-// line that holds it between angle brackets.
+// SPDX-License-Identifier: MIT
+// The plain text's menu entries: the labels after the markers, found as
+// targets before any line is prepared, so that the brackets of each target
+// are known when its line is; and what the author is told about them.
 #pragma once
 #include <stdint.h>
 
 #include "converter/converter_state.h"
 #include "format/short_string.h"
 
-// The label after the marker at position marker: lead-in bytes skipped, up
-// to a label end byte or the line's end, trailing spaces dropped.
-ShortString LabelAfterMarker(const ShortString& work, uint8_t marker);
+// A line as its labels are read: as stored, its trailing spaces gone and
+// its runs of eight spaces folded into TABs.
+void LoadLabelLine(const ConverterState& state, uint16_t lineNumber, ShortString& line);
 
-// The first line (from 1) whose leftmost occurrence of key (upper case)
-// stands between '<' and '>', style codes 5, 6, 16 and 17 stepped over;
-// lines compare in upper case. 0 when no line does or key is empty.
-uint16_t FindTargetLine(ConverterState& state, const ShortString& key);
+// The position of the next menu marker after position from in line (0 for
+// the first); 0 when there is none.
+uint8_t NextMarker(const ShortString& line, uint8_t from);
 
-// The number to insert after the marker of a line: a few lines above the
-// target. Ends the run when the target is not found, or when the line with
-// the number's digits would pass 255 bytes.
-uint16_t ResolveTarget(ConverterState& state, const ShortString& work, uint8_t marker, uint16_t lineNumber);
+// Whether the marker at position marker needs a label target: no digit follows it.
+bool NeedsTarget(const ShortString& line, uint8_t marker);
+
+// Every label of every line resolved once: the targets' brackets marked;
+// a label found nowhere is a document error; a label bracketed on several
+// lines, a label that ends inside the entry's words and a line number past
+// the document's end are warnings.
+void ResolveLabelTargets(ConverterState& state);

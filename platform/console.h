@@ -69,6 +69,13 @@ void ConsoleDelay(uint16_t milliseconds);
 void ConsoleBeginErrorLine();
 void ConsoleEndErrorLine();
 
+// A line that reports on a document in the form editors read
+// ("FILE:LINE: warning: TEXT"), in the system's own text form: written whole
+// on a line of its own, never cut into screen rows, on standard error where
+// the system keeps one apart from the screen. A line begun on the console is
+// ended first.
+void ConsoleWriteReportLine(const uint8_t* text, uint16_t length);
+
 // Ctrl-C (Ctrl-Break on the PC) no longer ends the program.
 void ConsoleBreakCheckOff();
 

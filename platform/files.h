@@ -90,6 +90,7 @@ constexpr uint16_t MaxRawLineLength = 1020;
 
 struct RawLine {
     uint16_t Length = 0;
+    uint32_t Skipped = 0;  // the bytes of the line past its room
     uint8_t Data[MaxRawLineLength];
 };
 

@@ -21,5 +21,17 @@ struct SourceEncoding {
 // true: the decision is made, whatever the lines after it hold.
 bool NoteSourceLine(SourceEncoding& encoding, const RawLine& raw);
 
+// What the transcoding of a line did that its author is to be told of.
+struct TranscodeNotes {
+    uint16_t RawUsed = 0;                 // the raw bytes the line holds; those after them were cut
+    uint8_t ReplacedCount = 0;            // characters that became '?'
+    uint8_t ReplacedAt[255];              // their positions in the line
+    uint32_t ReplacedCharacter[255];      // their code points
+};
+
 // The raw line in the PC character set: its first 255 bytes.
-void TranscodeLine(const SourceEncoding& encoding, const RawLine& raw, ShortString& line);
+void TranscodeLine(const SourceEncoding& encoding, const RawLine& raw, ShortString& line, TranscodeNotes& notes);
+
+// The other way, for messages: a byte of the PC character set in the
+// system's own text form, stored at out (room for 3 bytes); its count.
+uint8_t PcCharacterText(uint8_t byte, uint8_t* out);

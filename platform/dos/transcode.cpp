@@ -6,8 +6,15 @@
 
 bool NoteSourceLine(SourceEncoding&, const RawLine&) { return true; }
 
-void TranscodeLine(const SourceEncoding&, const RawLine& raw, ShortString& line) {
+void TranscodeLine(const SourceEncoding&, const RawLine& raw, ShortString& line, TranscodeNotes& notes) {
     uint8_t length = raw.Length < 255 ? static_cast<uint8_t>(raw.Length) : 255;
     memcpy(line.Data + 1, raw.Data, length);
     line.Data[0] = length;
+    notes.RawUsed = length;
+    notes.ReplacedCount = 0;
+}
+
+uint8_t PcCharacterText(uint8_t byte, uint8_t* out) {
+    out[0] = byte;
+    return 1;
 }

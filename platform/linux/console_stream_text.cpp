@@ -129,6 +129,19 @@ void ConsoleEndErrorLine() {
     Stream.InErrorLine = false;
 }
 
+// Reports go to the error descriptor in every mode, whole and in one write:
+// editors and scripts read them there, one line each.
+void ConsoleWriteReportLine(const uint8_t* text, uint16_t length) {
+    constexpr uint16_t LongestReport = 2048;
+    if (length > LongestReport) length = LongestReport;
+    if (Stream.Column != Stream.Window.Left) ConsoleWriteLine();
+    FlushStream();
+    uint8_t line[LongestReport + 1];
+    memcpy(line, text, length);
+    line[length] = '\n';
+    WriteFully(Stream.ErrorDescriptor, line, length + 1u);
+}
+
 TextAttr ConsoleAttr() { return Stream.Attr; }
 void ConsoleSetAttr(TextAttr attr) { Stream.Attr = attr; }
 

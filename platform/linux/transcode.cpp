@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <locale.h>
 
+#include "platform/linux/cp437.h"
 #include "platform/linux/utf8.h"
 #include "platform/transcode.h"
 
@@ -86,27 +87,33 @@ static bool IsSteeringByte(uint8_t byte) { return byte < 32 || byte == 127 || by
 
 // Appends what a multi-byte character becomes, or '?' when it has nothing to
 // become or would become a byte that steers the document.
-static void AppendCharacter(Transcoder& transcoder, ShortString& line, const uint8_t* bytes, uint8_t length) {
+static void AppendCharacter(Transcoder& transcoder, ShortString& line, const uint8_t* bytes, uint8_t length,
+                            TranscodeNotes& notes) {
     char result[32];
     int count = ConvertCharacter(transcoder, bytes, length, result);
     bool refused = count < 0;
     for (int i = 0; i < count; ++i) refused = refused || IsSteeringByte(static_cast<uint8_t>(result[i]));
     if (refused) {
         AppendByte(line, Replacement);
+        notes.ReplacedAt[notes.ReplacedCount] = line.Length();
+        notes.ReplacedCharacter[notes.ReplacedCount++] = static_cast<uint32_t>(DecodeUtf8(bytes, length));
         return;
     }
     for (int i = 0; i < count; ++i) AppendByte(line, static_cast<uint8_t>(result[i]));
 }
 
-void TranscodeLine(const SourceEncoding& encoding, const RawLine& raw, ShortString& line) {
+void TranscodeLine(const SourceEncoding& encoding, const RawLine& raw, ShortString& line, TranscodeNotes& notes) {
     line = ShortString();
+    notes.ReplacedCount = 0;
     if (encoding.Invalid || !encoding.MultiByte) {
         for (uint16_t at = 0; at < raw.Length && line.Length() < MaxLineLength; ++at) AppendByte(line, raw.Data[at]);
+        notes.RawUsed = line.Length();
         return;
     }
     Transcoder& transcoder = OpenTranscoder();
     locale_t previous = transcoder.Locale != nullptr ? uselocale(transcoder.Locale) : nullptr;
-    for (uint16_t at = 0; at < raw.Length && line.Length() < MaxLineLength;) {
+    uint16_t at = 0;
+    for (; at < raw.Length && line.Length() < MaxLineLength;) {
         uint8_t byte = raw.Data[at];
         if (byte < 0x80) {
             AppendByte(line, byte);
@@ -121,8 +128,11 @@ void TranscodeLine(const SourceEncoding& encoding, const RawLine& raw, ShortStri
             ++at;
             continue;
         }
-        AppendCharacter(transcoder, line, raw.Data + at, length);
+        AppendCharacter(transcoder, line, raw.Data + at, length, notes);
         at += length;
     }
+    notes.RawUsed = at;
     if (previous != nullptr) uselocale(previous);
 }
+
+uint8_t PcCharacterText(uint8_t byte, uint8_t* out) { return Cp437Utf8(byte, out); }

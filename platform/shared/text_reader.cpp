@@ -66,6 +66,7 @@ constexpr uint8_t LineEndings[] = {CarriageReturn, LineFeed, CtrlZ};
 // copied as one block.
 bool ReadTextLine(TextFile* file, RawLine& line) {
     line.Length = 0;
+    line.Skipped = 0;
     for (;;) {
         if (file->Next == file->Filled && !FillBuffer(file)) break;
         const uint8_t* bytes = file->Buffer;
@@ -75,6 +76,7 @@ bool ReadTextLine(TextFile* file, RawLine& line) {
         uint32_t room = MaxRawLineLength - line.Length, run = at - start < room ? at - start : room;
         memcpy(line.Data + line.Length, bytes + start, run);
         line.Length = static_cast<uint16_t>(line.Length + run);
+        line.Skipped += at - start - run;
         file->Next = at;
         if (at == filled) continue;
         uint8_t byte = bytes[at];

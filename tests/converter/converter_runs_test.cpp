@@ -169,7 +169,7 @@ TEST(ConverterRun, TextFileLimits) {
     WriteFileText(directory.Path("much.txt"), much + std::string(15, 'y') + "\n");
     run = RunCvmake(directory.Path(), {"much.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Errors, "Too much text")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Errors, "Too much text, line 248 of much.txt")) << run.Output;
 }
 
 // A device or a FIFO is named for what it is and skipped, unread; the rest
@@ -225,7 +225,10 @@ TEST(ConverterRun, TargetNumberIsWrittenWholeOrRefused) {
             EXPECT_NE(viewer.find("x\x0f" "115 Introduction.\r"), std::string::npos);
         } else {
             EXPECT_EQ(run.ExitCode, 1) << lineLength;
-            EXPECT_TRUE(HasLine(run.Errors, "Line too long for its target number, line 40")) << run.Output;
+            EXPECT_TRUE(HasLine(run.Errors, "Line too long for its target number, line 40 of menu.txt")) << run.Output;
+            EXPECT_TRUE(HasLine(run.Errors, "menu.txt:40:" + std::to_string(lineLength - entry.size() + 1) +
+                                                ": error: no room for this entry's target number: the line would "
+                                                "pass 255 bytes")) << run.Errors;
             EXPECT_EQ(viewer, "");
         }
     }
@@ -246,7 +249,7 @@ TEST(ConverterRun, TargetNotFoundNamesTheLine) {
     WriteFileText(directory.Path("menu.txt"), "first\r\nsee \x0f Nowhere.\r\n");
     RunResult run = RunCvmake(directory.Path(), {"menu.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Errors, "Target text not found, line 2")) << run.Output;
+    EXPECT_TRUE(HasLine(run.Errors, "Target text not found, line 2 of menu.txt: Nowhere")) << run.Errors;
 }
 
 // Control bytes of names show as '?' in the messages; the files keep their names.

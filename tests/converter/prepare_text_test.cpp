@@ -4,71 +4,10 @@
 
 #include "converter/obtain_working_memory.h"
 #include "converter/prepare_text.h"
-#include "converter/working_memory.h"
-#include "converter_fixture.h"
 #include "platform/linux/console_stream.h"
 #include "platform/linux/test_hooks.h"
 #include "platform/memory.h"
-
-class PrepareTextTest : public ::testing::Test {
-protected:
-    // The DocumentText of a file holding bytes.
-    std::string Prepare(const std::string& bytes) {
-        WriteFileText(Directory.Path("text.txt"), bytes);
-        State->SourcePath = Short(Directory.Path("text.txt"));
-        ObtainWorkingMemory(*State);
-        PrepareText(*State);
-        std::string text(reinterpret_cast<const char*>(State->TextBuffer.Bytes), State->TextLength);
-        ReleaseWorkingMemory(*State);
-        return text;
-    }
-
-    // What preparing a file that is refused writes; the file counts as failed.
-    std::string Refusal(const std::string& path) {
-        size_t before = Capture.Text().size();
-        uint16_t failed = State->FailedFiles;
-        State->SourcePath = Short(path);
-        ObtainWorkingMemory(*State);
-        EXPECT_FALSE(PrepareText(*State)) << path;
-        ReleaseWorkingMemory(*State);
-        EXPECT_EQ(State->FailedFiles, failed + 1) << path;
-        return Capture.Text().substr(before);
-    }
-    std::string RefusalOf(const std::string& bytes) {
-        WriteFileText(Directory.Path("text.txt"), bytes);
-        return Refusal(Directory.Path("text.txt"));
-    }
-
-    // For runs that end the process: the console goes to standard error,
-    // where the death test reads it.
-    void PrepareToTheEnd(const std::string& bytes) {
-        SetConsoleOutput(2, false);
-        Prepare(bytes);
-    }
-
-    ScratchDirectory Directory;
-    ConsoleCapture Capture;
-    std::unique_ptr<ConverterState> State = MakeState();
-};
-
-// Lines L1 to Lcount, with some lines replaced.
-static std::string Numbered(int count, const std::map<int, std::string>& replaced) {
-    std::string text;
-    for (int line = 1; line <= count; ++line) {
-        auto found = replaced.find(line);
-        if (found != replaced.end()) text += found->second;
-        else text.append(1, 'L').append(std::to_string(line));
-        text += "\r\n";
-    }
-    return text;
-}
-
-// The DocumentText line of a line number of the source (each line one CR).
-static std::string LineOf(const std::string& text, int line) {
-    size_t start = 0;
-    for (int i = 1; i < line; ++i) start = text.find('\r', start) + 1;
-    return text.substr(start, text.find('\r', start) - start);
-}
+#include "prepare_fixture.h"
 
 TEST_F(PrepareTextTest, LineEndsGiveTheSameText) {
     for (const char* source : {"one\r\ntwo  \r\n", "one\rtwo  \r", "one\ntwo  \n", "one\r\ntwo  "})
@@ -89,12 +28,15 @@ TEST_F(PrepareTextTest, LinesAndBytes) {
         {"a   b", "a   b\r"},
         {"   " + std::string(8, ' ') + "x", "\t   x\r"},
         {"a\x15" "b", "a b\r"},
-        // Brackets: taken out only when the line's first '>' stands after the '<'.
-        {"go <Intro> now", "go Intro now\r"},
-        {"a > b <Intro>", "a > b <Intro>\r"},
-        {"<a> and <b>", "a and b\r"},
+        // Brackets that mark no target stay; a word in doubled brackets loses one of each.
+        {"skiff <command> [<file>]", "skiff <command> [<file>]\r"},
+        {"if a<b and c>d", "if a<b and c>d\r"},
+        {"<a> and <b>", "<a> and <b>\r"},
         {"<<a>>", "<a>\r"},
-        {"ab<>", "ab\r"},
+        {"<<x>> and <<y>>", "<x> and <y>\r"},
+        {"a << b >> c", "a << b >> c\r"},
+        {"<<>> <<<x>>>", "<<>> <<x>>\r"},
+        {"ab<>", "ab<>\r"},
         // A UTF-8 source is transcoded: é and a box-drawing line.
         {"\xc3\xa9t\xc3\xa9 \xe2\x94\x80\xe2\x94\x80\n", "\x82t\x82 \xc4\xc4\r"},
     };
@@ -169,19 +111,27 @@ TEST_F(PrepareTextTest, LabelTargets) {
     }
 }
 
+// Too much text is an error of the document: it is reported at the line
+// that passes the limit, and the file gets no viewer.
 TEST_F(PrepareTextTest, TextLimit) {
     // 247 lines of 254 bytes and a line of 14: 63000 bytes with the CRs.
     std::string full;
     for (int i = 0; i < 247; ++i) full.append(254, 'x').append(1, '\n');
     auto ending = [](std::string text, const std::string& tail) { return text.append(tail); };
     EXPECT_EQ(Prepare(ending(full, std::string(14, 'y'))).size(), 63000u);
-    EXPECT_EXIT(PrepareToTheEnd(ending(full, std::string(15, 'y'))), ::testing::ExitedWithCode(1),
-                "\nToo much text\n");
+    EXPECT_TRUE(Prepared);
+    Prepare(ending(full, std::string(15, 'y')));
+    EXPECT_FALSE(Prepared);
+    std::string path = Directory.Path("text.txt");
+    EXPECT_TRUE(HasLine(Capture.Text(), "Too much text, line 248 of " + path)) << Capture.Text();
+    EXPECT_TRUE(HasLine(Capture.Text(), path + ":248: error: too much text: the document passes 63000 bytes here"));
     // Inserted digits can pass the limit after their line was let in.
     std::string marked = full.substr(0, full.size() - 2 * 255);
     marked.append("<T>\n").append(254, 'x').append("\n").append(254, 'x').append("\n");
     marked.append(10, 'y').append("\x0fT\n");
-    EXPECT_EXIT(PrepareToTheEnd(marked), ::testing::ExitedWithCode(1), "Processing . . . .\nToo much text\n");
+    Prepare(marked);
+    EXPECT_FALSE(Prepared);
+    EXPECT_TRUE(HasLine(Capture.Text(), path + ":248: error: too much text: the document passes 63000 bytes here"));
 }
 
 TEST_F(PrepareTextTest, FileSizeLimitCountsStoredBytes) {
@@ -200,19 +150,33 @@ TEST_F(PrepareTextTest, LineLimit) {
     EXPECT_EQ(refusal.substr(refusal.size() - 16), "Max lines: 7000\n") << refusal;
 }
 
+// A label found nowhere is an error of the document: every one is reported,
+// with the file, the line and the label, and the file gets no viewer.
 TEST_F(PrepareTextTest, TargetsThatAreNotFound) {
-    struct Case { std::map<int, std::string> lines; const char* message; };
+    struct Case { std::map<int, std::string> lines; std::vector<std::string> messages; };
     const Case cases[] = {
-        {{{12, "\x0f Missing."}}, "\nTarget text not found, line 12\n$"},
+        {{{12, "\x0f Missing."}, {14, "x \x0f Gone"}},
+         {"Target text not found, line 12 of @: Missing", "@:12:1: error: target text not found: no line holds "
+          "\"Missing\" between '<' and '>'", "Target text not found, line 14 of @: Gone", "@:14:3: error: target text "
+          "not found: no line holds \"Gone\" between '<' and '>'"}},
         // A marker at the end of its line has an empty label.
-        {{{3, "see \x0f"}}, "\nTarget text not found, line 3\n$"},
+        {{{3, "see \x0f"}}, {"Target text not found, line 3 of @", "@:3:5: error: this menu entry has no label to find"}},
         // The label is folded, the stored lines are not.
-        {{{5, "\x0f Big        Gap."}, {9, "<Big        Gap>"}}, "\nTarget text not found, line 5\n$"},
+        {{{5, "\x0f Big        Gap."}, {9, "<Big        Gap>"}}, {"Target text not found, line 5 of @: Big Gap"}},
         // Underline codes are no part of the stepping over style codes.
-        {{{5, "\x0f Intro."}, {9, "<\x03Intro\x04>"}}, "\nTarget text not found, line 5\n$"},
+        {{{5, "\x0f Intro."}, {9, "<\x03Intro\x04>"}}, {"Target text not found, line 5 of @: Intro"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EXIT(PrepareToTheEnd(Numbered(20, c.lines)), ::testing::ExitedWithCode(1), c.message) << c.message;
+    std::string path = Directory.Path("text.txt");
+    for (const Case& c : cases) {
+        size_t before = Capture.Text().size();
+        Prepare(Numbered(20, c.lines));
+        EXPECT_FALSE(Prepared);
+        std::string output = Capture.Text().substr(before);
+        for (std::string message : c.messages) {
+            for (size_t at; (at = message.find('@')) != std::string::npos;) message.replace(at, 1, path);
+            EXPECT_TRUE(HasLine(output, message)) << message << "\n" << output;
+        }
+    }
 }
 
 // A directory, a FIFO and a device are no text files: none of them is read,

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "converter/find_pattern.h"
-#include "converter/resolve_targets.h"
+#include "converter/target_search.h"
 #include "converter/working_memory.h"
 #include "converter_fixture.h"
 

@@ -24,7 +24,8 @@ static std::string Transcode(const std::string& bytes) {
     SourceEncoding encoding;
     NoteSourceLine(encoding, raw);
     ShortString line;
-    TranscodeLine(encoding, raw, line);
+    TranscodeNotes notes;
+    TranscodeLine(encoding, raw, line, notes);
     return Text(line);
 }
 
@@ -134,7 +135,8 @@ TEST(Transcode, BytesOfOtherSources) {
     for (const SourceEncoding& encoding : {bytes, plain}) {
         std::string source = "\x82\xc3\xa9\x0d" + std::string(300, 'x');
         ShortString line;
-        TranscodeLine(encoding, MakeRawLine(source), line);
+        TranscodeNotes notes;
+        TranscodeLine(encoding, MakeRawLine(source), line, notes);
         EXPECT_EQ(Text(line), source.substr(0, 255));
     }
 }

@@ -1,10 +1,11 @@
 // Text preparation on arbitrary source bytes, in process: a failure ends the
 // run through the exit hook, which comes back here. A run either fails with
-// exit code 1 or leaves DocumentText that a viewer can take: at most 63000
+// exit code 1, or reports errors in the document, or leaves DocumentText
+// that a viewer can take: at most 63000
 // bytes, one CR for each source line, no line longer than a work line. When
 // the source holds no digit of its own, every number after a menu marker was
-// written by the preparation: it must be whole and name a line that can hold
-// a target, within the line count.
+// written by the preparation: it must be whole and name a line that holds
+// a target (its brackets are marked), within the line count.
 #include <fcntl.h>
 #include <setjmp.h>
 #include <stdint.h>
@@ -15,6 +16,7 @@
 #include "converter/converter_state.h"
 #include "converter/obtain_working_memory.h"
 #include "converter/prepare_text.h"
+#include "converter/target_search.h"
 #include "converter/working_memory.h"
 #include "format/document_text.h"
 #include "fuzz_check.h"
@@ -43,7 +45,7 @@ static bool HoldsDigit(const uint8_t* line) {
 }
 
 static bool HoldsBrackets(const uint8_t* line) {
-    return memchr(line + 1, '<', line[0]) != nullptr && memchr(line + 1, '>', line[0]) != nullptr;
+    return memchr(line + 1, TargetOpen, line[0]) != nullptr && memchr(line + 1, TargetClose, line[0]) != nullptr;
 }
 
 // A target number n names line n + 5, or for 1 any of lines 1 to 6.
@@ -104,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(StopCode == 1, "a failure that did not end with exit code 1");
         return 0;
     }
-    // A file refused as a whole (over the limits, a viewer) is skipped and counted.
+    // A file refused as a whole (over the limits, a viewer, errors in the
+    // document) is skipped and counted.
     if (PrepareText(*state)) CheckDocumentText(*state);
     else FUZZ_CHECK(state->FailedFiles == 1, "a skipped file that was not counted as failed");
     ReleaseWorkingMemory(*state);

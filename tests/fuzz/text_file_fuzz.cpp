@@ -124,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(transcoded == (encoding.MultiByte && !encoding.Invalid), "the encoding was decided wrongly");
     for (size_t i = 0; i < lines.size(); ++i) {
         ShortString transcodedLine;
-        TranscodeLine(encoding, lines[i], transcodedLine);
+        TranscodeNotes notes;
+        TranscodeLine(encoding, lines[i], transcodedLine, notes);
         std::string line(reinterpret_cast<const char*>(transcodedLine.Data + 1), transcodedLine.Length());
         if (!transcoded) {
             FUZZ_CHECK(line == raw[i].substr(0, LineLimit), "a line taken byte for byte differs");

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "converter/plain_lines.h"
+
+#include "converter/diagnostics.h"
+#include "converter/resolve_targets.h"
+#include "converter/target_search.h"
+#include "converter/working_memory.h"
+#include "format/document_text.h"
+#include "platform/video_memory.h"
+
+constexpr uint8_t SectionSign = 0x15;  // shows as a space in the document
+
+void TakeOutTargetBrackets(ShortString& line) {
+    for (unsigned i = line.Length(); i >= 1; --i) {
+        uint8_t byte = line[static_cast<uint8_t>(i)];
+        if (byte == TargetOpen || byte == TargetClose) DeleteBytes(line, static_cast<uint8_t>(i), 1);
+    }
+}
+
+static bool IsWordByte(uint8_t byte) { return byte != ' ' && byte != Tab && byte != '<' && byte != '>'; }
+
+// "<<word>>" is how a text shows "<word>": a word between doubled brackets
+// loses one of each.
+void ShowEscapedBrackets(ShortString& line) {
+    unsigned length = line.Length();
+    for (unsigned i = 1; i + 4 <= length; ++i) {
+        if (line[static_cast<uint8_t>(i)] != '<' || line[static_cast<uint8_t>(i + 1)] != '<') continue;
+        unsigned end = i + 2;
+        while (end <= length && IsWordByte(line[static_cast<uint8_t>(end)])) ++end;
+        if (end == i + 2 || end + 1 > length) continue;
+        if (line[static_cast<uint8_t>(end)] != '>' || line[static_cast<uint8_t>(end + 1)] != '>') continue;
+        DeleteBytes(line, static_cast<uint8_t>(end), 1);
+        DeleteBytes(line, static_cast<uint8_t>(i), 1);
+        length -= 2;
+        i = end - 1;  // on the word's closing bracket
+    }
+}
+
+// Appends to a line that keeps 255 bytes, counting what does not fit.
+static void Put(ShortString& line, uint8_t byte, uint16_t& dropped) {
+    if (line.Length() == 255) ++dropped;
+    else AppendByte(line, byte);
+}
+
+void ExpandAndFold(const ShortString& line, ShortString& result, uint16_t& dropped, uint16_t& width) {
+    result = ShortString();
+    dropped = width = 0;
+    uint16_t column = 0, spaces = 0;
+    bool afterMarker = false;
+    for (unsigned i = 1; i <= line.Length(); ++i) {
+        uint8_t byte = line[static_cast<uint8_t>(i)];
+        if (byte == ' ' || byte == Tab) {
+            uint16_t count = byte == ' ' ? 1 : static_cast<uint16_t>(TabStop - column % TabStop);
+            spaces = static_cast<uint16_t>(spaces + count);
+            column = static_cast<uint16_t>(column + count);
+            afterMarker = false;
+            continue;
+        }
+        for (uint16_t t = 0; t < spaces / TabWidth; ++t) Put(result, Tab, dropped);
+        for (uint16_t s = 0; s < spaces % TabWidth; ++s) Put(result, ' ', dropped);
+        spaces = 0;
+        Put(result, byte, dropped);
+        bool hidden = IsStyleCode(byte) || byte == MenuMarker || (afterMarker && IsDigit(byte));
+        afterMarker = byte == MenuMarker || (afterMarker && IsDigit(byte));
+        if (!hidden) width = ++column;
+    }
+}
+
+// The entries of the prepared text, marker by marker beside the line its
+// labels are read from, which holds the same markers.
+static void FindEntries(ConverterState& state, uint16_t lineNumber, PreparedLine& prepared) {
+    ShortString labels, stored;
+    LoadLabelLine(state, lineNumber, labels);
+    LoadUnmarkedLine(state, lineNumber, stored);
+    uint8_t labelMarker = 0, storedMarker = 0;
+    const ShortString& text = prepared.Text;
+    for (uint8_t marker = NextMarker(text, 0); marker != 0; marker = NextMarker(text, marker)) {
+        labelMarker = NextMarker(labels, labelMarker);
+        storedMarker = NextMarker(stored, storedMarker);
+        if (!NeedsTarget(labels, labelMarker)) continue;
+        MenuEntry& entry = prepared.Entries[prepared.EntryCount++];
+        entry.Marker = marker;
+        entry.TargetLine = FindTargetLine(state, UpperCaseCopy(LabelAfterMarker(labels, labelMarker)));
+        entry.Column = EditorColumn(stored, storedMarker);
+    }
+}
+
+static void Warn(ConverterState& state, uint16_t line, const char* head, uint16_t number, const char* tail) {
+    ShortString text = MakeShortString(head);
+    AppendText(text, DecimalText(number));
+    AppendText(text, tail);
+    ReportDiagnostic(state.Reports, DiagnosticKind::Warning, line, 0, text);
+}
+
+void PreparePlainLine(ConverterState& state, uint16_t lineNumber, PreparedLine& prepared) {
+    ShortString line;
+    LoadLineCopy(state.Lines.Line[lineNumber - 1], line);
+    TakeOutTargetBrackets(line);
+    ShowEscapedBrackets(line);
+    uint16_t dropped, width;
+    ExpandAndFold(line, prepared.Text, dropped, width);
+    for (unsigned i = 1; i <= prepared.Text.Length(); ++i)
+        if (prepared.Text[static_cast<uint8_t>(i)] == SectionSign) prepared.Text[static_cast<uint8_t>(i)] = ' ';
+    prepared.SourceLine = lineNumber;
+    prepared.EntryCount = 0;
+    FindEntries(state, lineNumber, prepared);
+
+    if (dropped > 0) Warn(state, lineNumber, "line longer than 255 bytes with its TABs expanded: ", dropped, " bytes cut");
+    uint16_t room = static_cast<uint16_t>(ScreenColumns - state.Settings.Indent);
+    if (width > room) {
+        ShortString text = MakeShortString("line is ");
+        AppendText(text, DecimalText(width));
+        AppendText(text, " columns wide; the screen shows ");
+        AppendText(text, DecimalText(room));
+        if (state.Settings.Indent > 0) AppendText(text, " after the indent");
+        AppendText(text, ", the rest cannot be seen");
+        ReportDiagnostic(state.Reports, DiagnosticKind::Warning, lineNumber, 0, text);
+    }
+}
