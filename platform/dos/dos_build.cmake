@@ -32,10 +32,14 @@ set(CORVANE_DOS_LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/platform/dos/dos_program.ld)
 
 # Gives target the DOS compile options instead of those of its directory;
 # its nasm sources, which know no -Wextra, are assembled as the start-up is.
+# The programs are optimised whole at the link (link-time optimisation), but
+# for the C library (c_library.cpp): the compiler may call its routines in
+# code it writes at the link, after an optimised library would have lost them.
 function(corvane_dos_target target)
     set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS
         "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;${CORVANE_DOS_FLAGS}>")
     set_property(TARGET ${target} PROPERTY LINK_OPTIONS "")
+    set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION ON)
     target_include_directories(${target} PUBLIC ${CORVANE_DOS_INCLUDES})
 endfunction()
 
@@ -62,7 +66,8 @@ function(corvane_dos_program name)
     set(libraries ${arg_LIBRARIES} corvane_dos_runtime)
     string(REPLACE ";" "," libraries "${libraries}")
     target_link_libraries(${name} PRIVATE "$<LINK_GROUP:RESCAN,${libraries}>")
-    target_link_options(${name} PRIVATE -m16 -nostdlib -static -no-pie -Wl,--gc-sections
+    # The link compiles the optimised whole: it takes the code flags too.
+    target_link_options(${name} PRIVATE ${CORVANE_DOS_FLAGS} -nostdlib -static -no-pie -Wl,--gc-sections
         -Wl,-T,${CORVANE_DOS_LINKER_SCRIPT} -Wl,--defsym=__stack_size=${arg_STACK} -Wl,--build-id=none)
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CORVANE_DOS_LINKER_SCRIPT})
     set_property(TARGET ${name} PROPERTY CORVANE_DOS_IMAGE ${arg_OUTPUT})
