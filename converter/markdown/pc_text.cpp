@@ -82,7 +82,8 @@ static size_t TranscodeRun(std::string_view text, size_t at, const SourceEncodin
     SourceEncoding utf8;
     utf8.MultiByte = true;
     ShortString line;
-    TranscodeLine(utf8, RawPiece(text.substr(start, at - start)), line);
+    TranscodeNotes notes;
+    TranscodeLine(utf8, RawPiece(text.substr(start, at - start)), line, notes);
     pc.append(reinterpret_cast<const char*>(line.Data + 1), line.Length());
     return at;
 }
