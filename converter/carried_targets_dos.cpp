@@ -3,7 +3,7 @@
 #include "converter/viewer_target.h"
 
 const ViewerTarget CarriedTargets[] = {
-    {"dos", "LZEXE.EXE", DosTemplateLayouts, true, false},
+    {"dos", "LZEXE.EXE", DosTemplateLayouts, true, false, false},
 };
 const uint8_t CarriedTargetCount = sizeof CarriedTargets / sizeof CarriedTargets[0];
 const char UnknownTargetAdvice[] = ": CVMAKE.EXE writes DOS viewers only, use dos";

@@ -27,7 +27,7 @@ static bool NameCurrentFile(ConverterState& state) {
     }
     if (state.Target->DosProgram) {
         DosOutputNameFor(search.Name, state.OutputName);
-    } else if (!OutputNameFor(search.Name, state.OutputName)) {
+    } else if (!(state.Target->WebPage ? PageNameFor : OutputNameFor)(search.Name, state.OutputName)) {
         FileError(state, "Output name too long for ", search.Name, NameLimitTail);
         return false;
     }

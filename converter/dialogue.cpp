@@ -107,9 +107,19 @@ static void AskTestRun(ConverterState& state) {
     ConsoleWriteLine();
 }
 
+// A web page is no program for a compression program to pack, whatever
+// the command line asked.
+static void LeaveUncompressed(ConverterState& state) {
+    state.Settings.Compress = false;
+    ConsoleWrite("Web pages are written as they are: no compression program is run");
+    ConsoleWriteLine();
+    ConsoleWriteLine();
+}
+
 void RunDialogue(ConverterState& state) {
     const CommandLine& command = state.Command;
-    if (!command.CompressionAnswered) AskCompression(state);
+    if (state.Target->WebPage) LeaveUncompressed(state);
+    else if (!command.CompressionAnswered) AskCompression(state);
     if (!command.IndentAnswered) AskIndent(state);
     if (!command.TestRunAnswered) AskTestRun(state);
 }

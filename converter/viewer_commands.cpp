@@ -3,6 +3,7 @@
 #include "platform/program_runner.h"
 
 constexpr char ViewerExtension[] = ".EXE";
+constexpr char PageExtension[] = ".html";
 
 // The matched name cut before its first '.'.
 static ShortString BaseName(const ShortString& matchedName) {
@@ -13,12 +14,20 @@ static ShortString BaseName(const ShortString& matchedName) {
     return base;
 }
 
-bool OutputNameFor(const ShortString& matchedName, ShortString& outputName) {
+static bool NameWithExtension(const ShortString& matchedName, const char* extension, ShortString& outputName) {
     ShortString base = BaseName(matchedName);
-    if (base.Length() + sizeof ViewerExtension - 1 > 255) return false;
+    if (base.Length() + MakeShortString(extension).Length() > 255) return false;
     outputName = UpperCaseCopy(base);
-    AppendText(outputName, ViewerExtension);
+    AppendText(outputName, extension);
     return true;
+}
+
+bool OutputNameFor(const ShortString& matchedName, ShortString& outputName) {
+    return NameWithExtension(matchedName, ViewerExtension, outputName);
+}
+
+bool PageNameFor(const ShortString& matchedName, ShortString& outputName) {
+    return NameWithExtension(matchedName, PageExtension, outputName);
 }
 
 // Besides letters, digits and the bytes from 128 up, a DOS name holds these.
@@ -65,11 +74,22 @@ bool TestRunCommand(const ShortString& outputName, uint8_t limit, ShortString& c
     return AppendCurrentDirectoryProgram(command, outputName, limit);
 }
 
+// The program, then options (with the spaces around them), then the file.
+static bool ProgramOnFileCommand(const ShortString& program, const char* options, const ShortString& file,
+                                 uint8_t limit, ShortString& command) {
+    command = ShortString();
+    ShortString between = MakeShortString(options);
+    if (!AppendCommandWord(command, program, limit) || command.Length() + between.Length() > limit) return false;
+    AppendText(command, between);
+    return AppendCommandWord(command, file, limit);
+}
+
 bool DosBoxTestRunCommand(const ShortString& dosbox, const ShortString& outputName, uint8_t limit,
                           ShortString& command) {
-    command = ShortString();
-    constexpr char Options[] = " -exit ";
-    if (!AppendCommandWord(command, dosbox, limit) || command.Length() + sizeof Options - 1 > limit) return false;
-    AppendText(command, Options);
-    return AppendCommandWord(command, outputName, limit);
+    return ProgramOnFileCommand(dosbox, " -exit ", outputName, limit, command);
+}
+
+bool PageTestRunCommand(const ShortString& opener, const ShortString& outputName, uint8_t limit,
+                        ShortString& command) {
+    return ProgramOnFileCommand(opener, " ", outputName, limit, command);
 }

@@ -9,6 +9,8 @@
 // readme.txt gives README.EXE. The file goes to the current directory.
 // False when the name would pass 255 bytes (outputName is then unchanged).
 bool OutputNameFor(const ShortString& matchedName, ShortString& outputName);
+// The same with ".html", for a web page: readme.txt gives README.html.
+bool PageNameFor(const ShortString& matchedName, ShortString& outputName);
 
 // The name of a DOS viewer: the matched name cut before its first '.' and
 // to 8 characters, upper-cased, every character a DOS name cannot hold made
@@ -31,3 +33,8 @@ bool TestRunCommand(const ShortString& outputName, uint8_t limit, ShortString& c
 // with it. False when it would not fit in limit bytes.
 bool DosBoxTestRunCommand(const ShortString& dosbox, const ShortString& outputName, uint8_t limit,
                           ShortString& command);
+
+// The test run of a web page: the desktop's opener (its path as found)
+// opens it. False when it would not fit in limit bytes.
+bool PageTestRunCommand(const ShortString& opener, const ShortString& outputName, uint8_t limit,
+                        ShortString& command);

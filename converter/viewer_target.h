@@ -17,6 +17,10 @@ struct ViewerTarget {
     bool DosProgram;
     // Its test run is in DOSBox, since this converter runs on another system.
     bool TestRunInDosBox;
+    // A web page, NAME.html: its templates carry the DocumentBlock as raw
+    // bytes where the page has it in base64; it is no program (no execute
+    // bits, no compression) and a browser opens it for its test run.
+    bool WebPage;
 };
 
 // The targets whose templates this converter carries, the one it writes

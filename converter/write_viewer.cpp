@@ -4,6 +4,7 @@
 #include "converter/write_viewer.h"
 
 #include "converter/ask_yes_no.h"
+#include "converter/base64_stream.h"
 #include "converter/colour_numbers.h"
 #include "converter/file_failures.h"
 #include "converter/find_program.h"
@@ -16,6 +17,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/partial_file.h"
+#include "platform/process.h"
 #include "platform/program_runner.h"
 #include "toolkit/display.h"
 #include "toolkit/read_key.h"
@@ -48,11 +50,46 @@ static bool WriteBytesAt(FileHandle file, uint32_t position, const uint8_t* byte
     return SeekFile(file, position) && WriteBlock(file, bytes, count) == static_cast<int32_t>(count);
 }
 
+// The settings the converter gives the DocumentBlock.
+static DocumentSettings SettingsOf(const ConverterState& state) {
+    DocumentSettings settings;
+    settings.LeftMargin = state.Settings.Indent;
+    settings.StoredLength = static_cast<uint16_t>(state.TextLength + 1);
+    settings.Colours = AttributesOf(state.Settings.Colours);
+    return settings;
+}
+
+// A web page: the page up to its block, the block in base64 (the
+// template's margin, length and marker, the text and its spaces, the
+// template's colours, with the settings patched in), and the rest of the page.
+static bool WritePage(ConverterState& state, FileHandle output, uint32_t capacity, uint32_t headLength,
+                      uint32_t storedLength) {
+    uint32_t blockStart = headLength - BlockText;
+    MemoryRef page = state.TemplateBuffer;
+    uint8_t head[BlockText], colours[3];
+    CopyFromMemory(head, page, blockStart, BlockText);
+    CopyFromMemory(colours, page, headLength, sizeof colours);
+    auto patch = [&head, &colours, capacity](uint32_t offset, const uint8_t* bytes, uint32_t count) {
+        uint8_t* to = offset < BlockText ? head + offset : colours + (offset - BlockColours(capacity));
+        for (uint32_t i = 0; i < count; ++i) to[i] = bytes[i];
+        return true;
+    };
+    WriteDocumentSettingsWith(patch, capacity, SettingsOf(state));
+    if (!WriteAll(output, page, 0, blockStart)) return false;
+    Base64Stream block;
+    block.File = output;
+    WriteBase64(block, head, BlockText);
+    WriteBase64(block, state.TextBuffer, 0, capacity);
+    WriteBase64(block, colours, sizeof colours);
+    uint32_t tailStart = headLength + sizeof colours;
+    return FinishBase64(block) && WriteAll(output, page, tailStart, storedLength - tailStart);
+}
+
 // Head, text and its spaces to the capacity, and tail, then the indent, the
-// length word and the colours at their places in the DocumentBlock. The text
-// and its spaces go out in one write: each write is a call of the system.
-// A viewer that cannot be created (a directory or a read-only file of that
-// name) skips the file: false.
+// length word and the colours at their places in the DocumentBlock; a web
+// page gets its block whole at once. The text and its spaces go out in one
+// write: each write is a call of the system. A viewer that cannot be created
+// (a directory or a read-only file of that name) skips the file: false.
 static bool WriteViewerFile(ConverterState& state, const TemplateLayout& layout, uint32_t headLength,
                             const ShortString& outputName) {
     FileHandle output;
@@ -67,9 +104,11 @@ static bool WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
     uint32_t capacity = CapacityOf(layout.CapacityClass);
     uint16_t textLength = state.TextLength;
     FillMemory(state.TextBuffer, textLength, ' ', capacity - textLength);
-    bool written = WriteAll(output, state.TemplateBuffer, 0, headLength) &&
-                   WriteAll(output, state.TextBuffer, 0, capacity) &&
-                   WriteAll(output, state.TemplateBuffer, headLength, layout.StoredLength - headLength);
+    bool page = state.Target->WebPage;
+    bool written = page ? WritePage(state, output, capacity, headLength, layout.StoredLength)
+                        : WriteAll(output, state.TemplateBuffer, 0, headLength) &&
+                              WriteAll(output, state.TextBuffer, 0, capacity) &&
+                              WriteAll(output, state.TemplateBuffer, headLength, layout.StoredLength - headLength);
     if (!written) {
         CloseFile(output);
         DeleteFile(outputName);
@@ -80,14 +119,10 @@ static bool WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
     // The file is whole from here: a failed patch leaves it on disk.
     ForgetPartialFile();
     uint32_t blockStart = headLength - BlockText;
-    DocumentSettings settings;
-    settings.LeftMargin = state.Settings.Indent;
-    settings.StoredLength = static_cast<uint16_t>(textLength + 1);
-    settings.Colours = AttributesOf(state.Settings.Colours);
     auto writeAt = [output, blockStart](uint32_t offset, const uint8_t* bytes, uint32_t count) {
         return WriteBytesAt(output, blockStart + offset, bytes, count);
     };
-    if (!WriteDocumentSettingsWith(writeAt, capacity, settings)) {
+    if (!page && !WriteDocumentSettingsWith(writeAt, capacity, SettingsOf(state))) {
         CloseFile(output);
         FatalError(state, "Error writing to ", outputName);
     }
@@ -96,7 +131,7 @@ static bool WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
         DeleteFile(outputName);
         FatalError(state, "File write error");
     }
-    if (!state.Target->DosProgram && !MakeExecutable(outputName)) FatalError(state, "Error writing to ", outputName);
+    if (!state.Target->DosProgram && !page && !MakeExecutable(outputName)) FatalError(state, "Error writing to ", outputName);
     return true;
 }
 
@@ -135,14 +170,30 @@ static bool Compress(ConverterState& state) {
     return true;
 }
 
-// The test run: the viewer itself, or DOSBox with a DOS viewer in it. False,
-// after a line that says so, for a DOS viewer with no DOSBox to run it in:
-// the run goes on without its test.
+// A graphical desktop is there to open a page in: an X or a Wayland display.
+static bool DesktopShown() {
+    ShortString display;
+    return (GetEnvironment("DISPLAY", display) && display.Length() > 0) ||
+           (GetEnvironment("WAYLAND_DISPLAY", display) && display.Length() > 0);
+}
+
+// The test run: the viewer itself, DOSBox with a DOS viewer in it, or the
+// desktop's browser with a page. False, after a line that says so, for a
+// DOS viewer with no DOSBox to run it in or a page with no desktop to open
+// it: the run goes on without its test.
 static bool TestRun(ConverterState& state) {
     const ShortString& outputName = state.OutputName;
     ShortString command;
     bool fits;
-    if (state.Target->TestRunInDosBox) {
+    if (state.Target->WebPage) {
+        ShortString opener;
+        if (!DesktopShown() || !FindProgram(MakeShortString("xdg-open"), true, opener)) {
+            WriteNamed("", outputName, " is a web page, and no desktop was found to open it in: not test run");
+            ConsoleWriteLine();
+            return false;
+        }
+        fits = PageTestRunCommand(opener, outputName, CommandLimit, command);
+    } else if (state.Target->TestRunInDosBox) {
         ShortString dosbox;
         if (!FindProgram(MakeShortString("dosbox"), true, dosbox)) {
             WriteNamed("", outputName, " is a DOS program, and no DOSBox was found to test it in");

@@ -9,6 +9,11 @@ constexpr uint8_t PrinterSelected = 0x10, PrinterIoError = 0x08, PrinterTimeOut 
 // The status byte of the first parallel port in the BIOS bit layout.
 uint8_t PrinterStatus();
 
+// Whether the printer lays out its own pages, as a browser's print does:
+// then a job sends the document's lines alone, without the page length,
+// page headers, form feeds and printer codes that paper on LPT1 needs.
+bool PrinterMakesPages();
+
 // One job's output. The printer is one device, so only one job is open at a time.
 struct PrinterOutput {
     bool Broken = false;  // the printer has stopped taking bytes: nothing more can reach it

@@ -1,6 +1,6 @@
-// The template build: turns the six stripped Linux viewer builds and the six
-// DOS viewer builds, or the DOS builds alone (for the converter that runs on
-// DOS), into a TemplateBlock (the sets in the order given) and the header of
+// The template build: turns the six stripped Linux viewer builds, the six
+// DOS viewer builds and the six web templates (pages, platform/web), or the
+// DOS builds alone (for the converter that runs on DOS), into a TemplateBlock (the sets in the order given) and the header of
 // its layout, and appends the block to a converter's executable. A DOS
 // template larger than 20480 bytes stops it. A set given as `none` (the DOS
 // one in a build without the DOS viewers) puts no templates in the block and
@@ -8,6 +8,7 @@
 //
 //   make_template_block build BLOCK HEADER [linux LINUX100 ... LINUX630 | linux none]
 //                                          [dos DOS100 ... DOS630 | dos none]
+//                                          [web WEB100 ... WEB630 | web none]
 //   make_template_block append EXECUTABLE BLOCK
 //
 // A build tool that runs on the build machine, not product code: it uses the
@@ -108,6 +109,8 @@ static bool ReadSets(int count, char** arguments, std::vector<TemplateSet>& sets
             sets.push_back({"Linux", viewerPaths, 0, {}});
         else if (strcmp(arguments[0], "dos") == 0)
             sets.push_back({"Dos", viewerPaths, DosTemplateCeiling, {}});
+        else if (strcmp(arguments[0], "web") == 0)
+            sets.push_back({"Web", viewerPaths, 0, {}});
         else
             return false;
         count -= used;
@@ -163,6 +166,7 @@ int main(int argumentCount, char** arguments) {
         return AppendTemplateBlock(arguments[2], arguments[3]);
     fprintf(stderr, "usage: make_template_block build BLOCK HEADER [linux LINUX100 ... LINUX630 | linux none]\n"
                     "                                              [dos DOS100 ... DOS630 | dos none]\n"
+                    "                                              [web WEB100 ... WEB630 | web none]\n"
                     "       make_template_block append EXECUTABLE BLOCK\n");
     return 2;
 }

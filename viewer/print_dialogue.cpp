@@ -45,17 +45,20 @@ static bool AskPageLength(ViewerState& state) {
     }
 }
 
+// A printer that makes its own pages is asked nothing more and gets no
+// page-length command.
 static bool StartPrinterJob(ViewerState& state, PrintJob& job, bool wholeDocument) {
     if (!PrinterReady()) {
         ReportPrintFault(state, PrinterNotReadyText);
         return false;
     }
-    if (wholeDocument) {
+    bool paper = !PrinterMakesPages();
+    if (paper && wholeDocument) {
         if (!AskPageLength(state)) return false;
         DrawStatusLine(state);
         job.Pause = AskYesNo(state, "Pause after each page");
     }
-    job.Stream.StyleCodes = AskYesNo(state, "Send standard Epson printer codes");
+    if (paper) job.Stream.StyleCodes = AskYesNo(state, "Send standard Epson printer codes");
     ShowPrintStatus(PrintingText);
     // The device was ready a moment ago; a spooler that cannot be started is
     // not ready either.
@@ -63,8 +66,10 @@ static bool StartPrinterJob(ViewerState& state, PrintJob& job, bool wholeDocumen
         ReportPrintFault(state, PrinterNotReadyText);
         return false;
     }
-    WriteStreamBytes(job.Stream, PageLengthCommand, sizeof PageLengthCommand);
-    WriteStreamBytes(job.Stream, &state.PageLength, 1);
+    if (paper) {
+        WriteStreamBytes(job.Stream, PageLengthCommand, sizeof PageLengthCommand);
+        WriteStreamBytes(job.Stream, &state.PageLength, 1);
+    }
     return true;
 }
 

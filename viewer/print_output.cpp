@@ -2,6 +2,7 @@
 // question, Esc, menu entries left out, and the closing line ends.
 #include "format/document_text.h"
 #include "platform/keyboard.h"
+#include "platform/printer.h"
 #include "viewer/ask_yes_no.h"
 #include "viewer/page_drawing.h"
 #include "viewer/print_job.h"
@@ -26,12 +27,15 @@ static SendEnd SendRange(ViewerState& state, PrintJob& job) {
     PrintStream& stream = job.Stream;
     uint16_t page = 1, bodyLines = 0;
     bool midLine = false;
-    if (!stream.ToFile) PrintPageHeader(stream, page);
+    // Page headers, form feeds and the closing line ends are for paper on
+    // the printer port alone.
+    bool paper = !stream.ToFile && !PrinterMakesPages();
+    if (paper) PrintPageHeader(stream, page);
 
     for (uint16_t i = job.First; i <= job.Last; ++i) {
         // A full page, and the next byte starts a new line.
         if (bodyLines == state.PageLength - PageHeaderLines && !midLine) {
-            if (!stream.ToFile) WriteStreamBytes(stream, &FormFeed, 1);
+            if (paper) WriteStreamBytes(stream, &FormFeed, 1);
             ++page;
             if (job.Pause) {
                 // The page is out on paper before the reader is asked.
@@ -39,7 +43,7 @@ static SendEnd SendRange(ViewerState& state, PrintJob& job) {
                 if (!AskYesNo(state, "Continue with next page")) return SendEnd::Stopped;
                 ShowPrintStatus(PrintingText);
             }
-            if (!stream.ToFile) PrintPageHeader(stream, page);
+            if (paper) PrintPageHeader(stream, page);
             bodyLines = 0;
         }
         if (!midLine) {
@@ -63,7 +67,7 @@ static SendEnd SendRange(ViewerState& state, PrintJob& job) {
         if (byte == LineEnd) ++bodyLines;
     }
     if (OutputLost(stream)) return SendEnd::Lost;
-    if (!stream.ToFile)
+    if (paper)
         for (; bodyLines < ClosingLines; ++bodyLines) WriteLineEnd(stream);
     return SendEnd::Done;
 }

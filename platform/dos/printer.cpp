@@ -5,6 +5,8 @@
 #include "platform/dos/dos_files.h"
 #include "platform/dos/interrupts.h"
 
+bool PrinterMakesPages() { return false; }
+
 uint8_t PrinterStatus() { return CallPrinter(0x0200, 0).AX >> 8; }
 
 // The handle of the job that is open.

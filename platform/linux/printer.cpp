@@ -113,6 +113,8 @@ uint8_t PrinterStatusFromPort(int portStatus) {
     return static_cast<uint8_t>((portStatus ^ RegisterInvertedBits) & RegisterStatusBits);
 }
 
+bool PrinterMakesPages() { return false; }
+
 uint8_t PrinterStatus() {
     const char* name = PrinterName();
     if (name[0] == CommandMark) return ProgramFound(name + 1) ? ReadyStatus : NotReadyStatus;

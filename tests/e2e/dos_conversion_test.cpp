@@ -85,7 +85,7 @@ TEST_F(DosConversion, UnknownTargetStopsBeforeAnyFile) {
         Environment = {{"CORVANE_TARGET", value}};
         ConverterRun run = RunConverter({"doc.txt"}, PlainAnswers);
         EXPECT_EQ(run.ExitCode, 1) << value;
-        EXPECT_NE(run.Output.find(std::string("Unknown target ") + value + ": use linux or dos"), std::string::npos)
+        EXPECT_NE(run.Output.find(std::string("Unknown target ") + value + ": use linux, dos or web"), std::string::npos)
             << run.Output;
         EXPECT_FALSE(FileThere(Directory.Path("DOC.EXE"))) << value;
     }
@@ -146,8 +146,10 @@ TEST_F(DosConversion, DamagedDosTemplatesStopTheRun) {
     std::vector<size_t> markers;
     for (size_t at = converter.find(marker); at != std::string::npos; at = converter.find(marker, at + 1))
         markers.push_back(at);
-    ASSERT_GE(markers.size(), 12u);
-    for (size_t i = markers.size() - CapacityClassCount; i < markers.size(); ++i) converter[markers[i] + 1] = 'Y';
+    // The TemplateBlock ends with the six DOS templates and the six web templates.
+    ASSERT_GE(markers.size(), 18u);
+    for (size_t i = markers.size() - 2 * CapacityClassCount; i < markers.size() - CapacityClassCount; ++i)
+        converter[markers[i] + 1] = 'Y';
     WriteFileText(Directory.Path("cvmake"), converter);
     chmod(Directory.Path("cvmake").c_str(), 0755);
     Program = Directory.Path("cvmake");
