@@ -1,6 +1,6 @@
 // Terminal output of the viewer: the bytes it sends for one line down, one
 // line up and one page down in a 63000-byte document, the time from start to
-// the first full screen, and the size of a stripped viewer build without its
+// the first full screen, the time a lone Esc takes to end it, and the size of a stripped viewer build without its
 // text buffer, beside the state record the viewer keeps on its stack. Runs
 // the viewer in a pseudo-terminal.
 #include <stdio.h>
@@ -92,7 +92,19 @@ int main() {
     size_t lineUp = BytesFor(screen, "\x1b[A", "00001");
     size_t pageDown = BytesFor(screen, "\x1b[6~", "00023");
     screen.Send("\x1b");
+    double escStart = Milliseconds();
     int exitCode = screen.WaitForExit();
+    double escAnswered = Milliseconds() - escStart;
+
+    // The same Esc on a terminal that never answers the viewer's status report.
+    PtyScreen silent;
+    silent.AnswerQueries(false);
+    if (!silent.Start({viewerPath}) || !silent.WaitForText("00023")) return 1;
+    silent.WaitForQuiet(QuietMilliseconds);
+    silent.Send("\x1b");
+    escStart = Milliseconds();
+    int silentExitCode = silent.WaitForExit();
+    double escSilent = Milliseconds() - escStart;
 
     std::string stripped = directory + "/cvview100.stripped";
     long strippedSize = Run("strip -o '" + stripped + "' " + viewers + "/cvview100") ? FileSize(stripped) : -1;
@@ -103,8 +115,10 @@ int main() {
     printf("one line down                  %zu bytes   (aim: under 400)\n", lineDown);
     printf("one line up                    %zu bytes   (aim: under 400)\n", lineUp);
     printf("one page down                  %zu bytes\n", pageDown);
+    printf("lone Esc to exit               %.1f ms on a terminal that answers, %.1f ms on a silent one\n",
+           escAnswered, escSilent);
     printf("stripped cvview100 less text   %ld bytes   (aim: under 32768)\n",
            strippedSize < 0 ? -1 : strippedSize - TextBufferOfSmallestBuild);
     printf("viewer state on the stack      %zu bytes\n", sizeof(ViewerState));
-    return exitCode == 0 && lineDown > 0 && lineUp > 0 && pageDown > 0 ? 0 : 1;
+    return exitCode == 0 && silentExitCode == 0 && lineDown > 0 && lineUp > 0 && pageDown > 0 ? 0 : 1;
 }

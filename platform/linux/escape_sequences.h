@@ -35,6 +35,9 @@ constexpr char CursorUpScrolling[] = "\x1b" "M";
 constexpr char LineInsert[] = "\x1b[L";
 constexpr char LineDelete[] = "\x1b[M";
 constexpr char BellSignal[] = "\a";
+// Device status report: the terminal answers ESC [ 0 n (or 3 n) behind every
+// byte it has sent before.
+constexpr char StatusReportQuery[] = "\x1b[5n";
 // The window title: saved on the terminal's title stack, set, and taken back
 // from the stack (where the terminal keeps one).
 constexpr char WindowTitlePush[] = "\x1b[22;0t";

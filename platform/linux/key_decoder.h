@@ -6,8 +6,10 @@
 
 #include "platform/keyboard.h"
 
-// How long a lone ESC waits for the rest of a sequence before it is the Esc key.
-constexpr int LoneEscapeMilliseconds = 50;
+// How long an ESC that may begin a sequence waits for the rest before it is
+// the Esc key, where no terminal tells sooner that nothing more is on its way
+// (key_input.cpp): long enough for a sequence split by a slow or jittery link.
+constexpr int LoneEscapeMilliseconds = 500;
 
 // What the decoder remembers between keys.
 struct KeyDecoder {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/console.h"
+#include "platform/linux/escape_sequences.h"
 #include "platform/linux/key_decoder.h"
 #include "platform/linux/key_input.h"
 #include "platform/keyboard.h"
@@ -19,6 +20,9 @@ struct KeyInput {
     bool Ended = false;      // every key before the end has been read
     bool HasWaitingKey = false;
     BiosKey WaitingKey;      // decoded by KeyPressed, not yet read
+    bool AsksTerminal = false;  // the descriptor is a terminal that answers status reports
+    bool ReportAsked = false;   // a status report has been asked for and not yet answered
+    uint32_t WholeCount = 0;    // the first bytes, sent before an answer: no more of their keys will come
 };
 
 // Bytes are left undecoded only while the decoder asks for more, which it
@@ -29,6 +33,36 @@ static_assert(sizeof(KeyInput::Bytes) >= DecidingByteCount, "a full key buffer m
 static KeyInput Input;
 
 void SetKeyInputDescriptor(int descriptor) { Input = KeyInput{}; Input.Descriptor = descriptor; }
+
+void SetKeyTerminal(int descriptor) {
+    SetKeyInputDescriptor(descriptor);
+    Input.AsksTerminal = true;
+}
+
+// The answer to a status report: ESC [, one digit, n.
+constexpr uint32_t ReportAnswerLength = 4;
+
+static bool IsReportAnswer(const uint8_t* bytes) {
+    return bytes[0] == 0x1B && bytes[1] == '[' && bytes[2] >= '0' && bytes[2] <= '9' && bytes[3] == 'n';
+}
+
+// Takes the answer out of the bytes read; what came before it is whole.
+static void TakeReportAnswer() {
+    for (uint32_t i = 0; i + ReportAnswerLength <= Input.ByteCount; ++i) {
+        if (!IsReportAnswer(Input.Bytes + i)) continue;
+        Input.ByteCount -= ReportAnswerLength;
+        for (uint32_t j = i; j < Input.ByteCount; ++j) Input.Bytes[j] = Input.Bytes[j + ReportAnswerLength];
+        Input.WholeCount = i;
+        Input.ReportAsked = false;
+        return;
+    }
+}
+
+static void AskForReport() {
+    if (!Input.AsksTerminal || Input.ReportAsked) return;
+    constexpr uint32_t length = sizeof StatusReportQuery - 1;
+    Input.ReportAsked = write(Input.Descriptor, StatusReportQuery, length) == static_cast<ssize_t>(length);
+}
 
 bool InputEnded() { return Input.Ended; }
 
@@ -50,6 +84,7 @@ static FillResult FillBytes(int timeout) {
     // End of a pipe or file, a terminal hung up (EIO), or a descriptor that cannot be read.
     if (got <= 0) Input.Closed = true;
     else Input.ByteCount += static_cast<uint32_t>(got);
+    if (Input.ReportAsked) TakeReportAnswer();
     return FillResult::Read;
 }
 
@@ -57,8 +92,13 @@ static FillResult FillBytes(int timeout) {
 static bool DecodeBytes(bool atEnd, BiosKey& key) {
     while (Input.ByteCount > 0) {
         uint32_t consumed = 0;
-        DecodeResult result = DecodeKey(Input.Decoder, Input.Bytes, Input.ByteCount, atEnd, key, consumed);
+        // Bytes known whole are decided among themselves: a lone ESC before
+        // the answer is the Esc key, whatever came after the answer.
+        bool whole = Input.WholeCount > 0;
+        uint32_t count = whole ? Input.WholeCount : Input.ByteCount;
+        DecodeResult result = DecodeKey(Input.Decoder, Input.Bytes, count, atEnd || whole, key, consumed);
         if (result == DecodeResult::NeedMore) return false;
+        Input.WholeCount -= consumed < Input.WholeCount ? consumed : Input.WholeCount;
         Input.ByteCount -= consumed;
         for (uint32_t i = 0; i < Input.ByteCount; ++i) Input.Bytes[i] = Input.Bytes[i + consumed];
         if (result == DecodeResult::Key) return true;
@@ -76,7 +116,9 @@ static bool NextKey(bool mayBlock, BiosKey& key) {
         timedOut = false;
         int timeout = 0;
         if (Input.ByteCount > 0) {
-            // The start of a sequence: the rest comes at once, or the ESC was a key of its own.
+            // The start of a sequence: the rest is on its way, or the ESC was
+            // a key of its own, which the terminal's answer tells where it answers.
+            AskForReport();
             timeout = LoneEscapeMilliseconds;
         } else if (mayBlock) {
             // Nothing waits: the screen is brought up to date, then the wait gives the processor away.

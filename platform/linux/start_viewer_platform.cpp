@@ -14,6 +14,7 @@ void StartPlatform(int argumentCount, char** arguments) {
     StartBiosVideo();
     StartConsole();
     StartPresenter();
-    // The keys come from the terminal the screen is shown on.
-    if (ScreenShown()) SetKeyInputDescriptor(TakenTerminal());
+    // The keys come from the terminal the screen is shown on, one that
+    // places its cursor and so answers status reports.
+    if (ScreenShown()) SetKeyTerminal(TakenTerminal());
 }

@@ -122,7 +122,8 @@ void PtyScreen::WriteToProgram(const char* bytes, size_t count) {
 
 // Answers to the program's queries (device attributes, cursor reports) go back to it.
 void PtyScreen::ForwardReply(const char* bytes, size_t count, void* user) {
-    static_cast<PtyScreen*>(user)->WriteToProgram(bytes, count);
+    PtyScreen* screen = static_cast<PtyScreen*>(user);
+    if (screen->Answers) screen->WriteToProgram(bytes, count);
 }
 
 void PtyScreen::Send(const std::string& bytes) { WriteToProgram(bytes.data(), bytes.size()); }

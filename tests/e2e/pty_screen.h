@@ -54,6 +54,9 @@ public:
     void SetEnvironment(const std::string& name, const std::string& value);
     void UnsetEnvironment(const std::string& name);
     void SetWorkingDirectory(const std::string& directory);
+    // Whether the terminal answers the program's queries (status and cursor
+    // reports, device attributes), as terminals do; true unless set.
+    void AnswerQueries(bool answer) { Answers = answer; }
     // Starts arguments[0] (looked up along PATH when it has no '/'). False when it cannot.
     bool Start(const std::vector<std::string>& arguments);
 
@@ -107,6 +110,7 @@ private:
     pid_t Child = -1;
     int ExitStatus = -1;
     bool PtyClosed = false;
+    bool Answers = true;
     bool AlternateScreen = false;
     bool CursorShown = true;
     std::string Title;

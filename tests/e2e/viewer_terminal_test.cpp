@@ -6,7 +6,9 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pty_screen.h"
@@ -340,4 +342,32 @@ TEST_F(ViewerTerminal, PipedStandardInputIsNoKeyboard) {
     screen.Send("\x1b");
     EXPECT_EQ(screen.WaitForExit(), 0);
     ExpectTerminalRestored(screen);
+}
+
+// A key sequence split in transit, its ESC first and the rest 60 or 250 ms
+// later, is still its key, on a terminal that answers the viewer's status
+// report (the answer comes behind the rest) and on one that never answers;
+// a lone Esc still ends the viewer on both.
+TEST_F(ViewerTerminal, KeySequenceSplitInTransitStaysOneKey) {
+    struct Case { int milliseconds; bool answers; };
+    const Case cases[] = {{60, true}, {250, true}, {60, false}, {250, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.milliseconds) + (c.answers ? " ms, answering" : " ms, silent"));
+        PtyScreen screen;
+        screen.AnswerQueries(c.answers);
+        StartViewer(screen);
+        ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+        auto sendSplit = [&](const std::string& first, const std::string& rest) {
+            screen.Send(first);
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.milliseconds));
+            screen.Send(rest);
+        };
+        sendSplit("\x1b", "[6~");
+        ASSERT_TRUE(WaitForPage(screen, "L23", "L45")) << screen.ScreenText();
+        sendSplit("\x1b[", "B");
+        ASSERT_TRUE(WaitForPage(screen, "L24", "L46")) << screen.ScreenText();
+        screen.Send("\x1b");
+        EXPECT_EQ(screen.WaitForExit(), 0);
+        ExpectTerminalRestored(screen);
+    }
 }
