@@ -5,6 +5,7 @@
 
 constexpr const char* HelpLines[] = {
     "Usage: cvmake [OPTION]... TEXTFILENAME [COLOUR]",
+    "  or:  cvmake --check [--indent=N] PATTERN...",
     "Writes NAME.EXE, a program that shows the text, for every file that matches",
     "TEXTFILENAME (a name, or a pattern with * and ?). COLOUR is a colour option",
     "number from 0 to 18. The options, written before TEXTFILENAME, answer the",
@@ -19,6 +20,9 @@ constexpr const char* HelpLines[] = {
     "  --overwrite           replace a viewer that already exists",
     "  --no-overwrite        keep it, and skip its file",
     "  --colour=N            colour option N, 0 to 18, instead of COLOUR",
+    "  --check               prepare every file the PATTERNs match and report each",
+    "                        problem as FILE:LINE:COLUMN: warning|error: TEXT on",
+    "                        standard error; write nothing, ask nothing",
     "  --help                show this help and exit",
     "  --version             show the version and exit",
     "  --                    end the options",

@@ -12,7 +12,7 @@
 
 enum class Option : uint8_t {
     Help, Version, Compress, CompressArguments, NoCompress, Indent, TestRun, NoTestRun,
-    Overwrite, NoOverwrite, Colour, EndOfOptions,
+    Overwrite, NoOverwrite, Colour, Check, EndOfOptions,
 };
 
 // What an option answers; each is answered once at most.
@@ -41,6 +41,7 @@ constexpr OptionName Options[] = {
     {"--overwrite", Option::Overwrite, nullptr, Answer::Overwrite},
     {"--no-overwrite", Option::NoOverwrite, nullptr, Answer::Overwrite},
     {"--colour", Option::Colour, "--colour=N", Answer::Colour},
+    {"--check", Option::Check, nullptr, Answer::None},
     {"--", Option::EndOfOptions, nullptr, Answer::None},
 };
 
@@ -152,6 +153,7 @@ static void TakeOption(ConverterState& state, const OptionName& option, const Op
         command.ColourOption = colour;
         break;
     }
+    case Option::Check: command.Check = true; break;
     case Option::EndOfOptions: break;
     }
 }
@@ -171,6 +173,8 @@ static void CheckAfterOptions(ConverterState& state, const OptionsRead& read) {
     command.OverwriteAnswered = read.Given[static_cast<int>(Answer::Overwrite)];
 
     if (command.OperandCount == 0) RefuseCommandLine(state, MakeShortString("cvmake: the text file name is missing"));
+    // A check takes any number of patterns, and no colour.
+    if (command.Check) return;
     if (command.OperandCount > 2) RefuseArgument(state, Argument(command.PatternArgument + 2), "one argument too many");
     if (command.OperandCount == 2) {
         ShortString colourArgument = Argument(command.PatternArgument + 1);

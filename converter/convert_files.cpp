@@ -13,18 +13,20 @@
 #include "platform/console.h"
 #include "platform/files.h"
 
-// The source path and the output name of the current match. A name that
-// would pass 255 bytes is not cut, since the cut one could name another
-// file: the file is reported and skipped (false).
+bool NameSource(ConverterState& state) {
+    const DirectorySearch& search = state.Search;
+    if (JoinPath(search.Directory, search.Name, state.SourcePath)) return true;
+    StartErrorLine();
+    WriteNamed("Path too long: ", search.Directory);
+    WriteNamed("", search.Name, NameLimitTail);
+    EndFileError(state);
+    return false;
+}
+
+// The source path and the output name of the current match, or false as NameSource.
 static bool NameCurrentFile(ConverterState& state) {
     const DirectorySearch& search = state.Search;
-    if (!JoinPath(search.Directory, search.Name, state.SourcePath)) {
-        StartErrorLine();
-        WriteNamed("Path too long: ", search.Directory);
-        WriteNamed("", search.Name, NameLimitTail);
-        EndFileError(state);
-        return false;
-    }
+    if (!NameSource(state)) return false;
     if (state.Target->DosProgram) {
         DosOutputNameFor(search.Name, state.OutputName);
     } else if (!(state.Target->WebPage ? PageNameFor : OutputNameFor)(search.Name, state.OutputName)) {

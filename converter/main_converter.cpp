@@ -1,4 +1,5 @@
 // The converter's entry: the platform start-up, display detection and probe, the command line, the run.
+#include "converter/check_files.h"
 #include "converter/command_line.h"
 #include "converter/run_converter.h"
 #include "converter/stop_converter.h"
@@ -19,7 +20,11 @@ int main(int argumentCount, char** arguments) {
     ConverterState state;
     // --help, --version and a wrong option end the run before the banner.
     ReadCommandLine(state);
-    WriteBanner();
-    RunConverter(state);
+    if (state.Command.Check) {
+        CheckFiles(state);
+    } else {
+        WriteBanner();
+        RunConverter(state);
+    }
     StopConverter(state, state.FailedFiles == 0 ? ExitNormal : ExitFailure);
 }

@@ -4,6 +4,7 @@
 #include "converter/colour_numbers.h"
 #include "converter/convert_files.h"
 #include "converter/dialogue.h"
+#include "converter/find_sources.h"
 #include "converter/stop_converter.h"
 #include "converter/version.h"
 #include "platform/console.h"
@@ -62,26 +63,6 @@ static void ChooseColours(ConverterState& state) {
     state.Settings.Colours = ColourNumbersFor(option);
 }
 
-// Every entry but directories, which are no texts to convert: "*" and "*.*"
-// would otherwise meet a directory's dot entries first.
-constexpr uint8_t AttrAnyFile = AttrAnyEntry & ~AttrDirectory;
-
-// The first match of the pattern. The directory search resolves the
-// pattern's directory without regard to case, so the files are read through
-// the directory as it is on disk (Search.Directory).
-static void FindFirstFile(ConverterState& state) {
-    if (FindFirst(state.Pattern, AttrAnyFile, state.Search) != 0) FatalError(state, "No files matching ", state.Pattern);
-}
-
-// A pattern that a ShortString cannot hold is refused: cut, it could match
-// another file. The message shows its first 255 bytes.
-static void TakePattern(ConverterState& state) {
-    int position = state.Command.PatternArgument;
-    state.Pattern = Argument(position);
-    if (ArgumentLength(position) > PatternLimit)
-        FatalError(state, "Pattern too long: ", state.Pattern, " . . .  Max length: 255 bytes.");
-}
-
 // The closing lines; "Done!" only when every file was converted as asked.
 static void WriteClosing(const ConverterState& state) {
     ConsoleSetForeground(15);
@@ -114,9 +95,7 @@ void RunConverter(ConverterState& state) {
     if (state.Command.OperandCount == 0 || state.Command.OperandCount > 2) ShowUsage(state);
     ChooseColours(state);
     ConsoleWriteLine();
-    TakePattern(state);
-    state.Pattern = PatternForSearch(state.Pattern);
-    FindFirstFile(state);
+    if (!FindFirstSource(state, state.Command.PatternArgument)) StopConverter(state, ExitFailure);
     RunDialogue(state);
     ConvertFiles(state);
     WriteClosing(state);
