@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `make install` with PREFIX and DESTDIR, the installed cvmake converting a
-# text, the same under CMake's install/strip, and `make uninstall`.
+# `make install` with PREFIX and DESTDIR under umask 077, the installed
+# cvmake converting a text, the same under CMake's install/strip, and
+# `make uninstall`.
 set -euo pipefail
 source_dir=$1
 build_dir=$2
@@ -11,6 +12,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # The make that runs the test suite must not hand its job server down.
 unset MAKEFLAGS MFLAGS MAKELEVEL
+# What a builder's umask would take away must not reach the install.
+umask 077
 
 prefix=/opt/corvane
 root=$scratch/root
@@ -31,8 +34,8 @@ strip --strip-all -o "$scratch/cvmake-strip-all" "$build_dir/cvmake"
 convert_and_compare "$scratch/cvmake-strip-all" "$build_dir/cvmake" "$scratch/converted-strip-all"
 
 # The installed pages are what man reads.
-for page in cvmake corvane; do
-    "$here/check_man_page.sh" "$root$prefix/share/man/man1/$page.1.gz"
+for page in man1/cvmake.1.gz man5/corvane.5.gz; do
+    "$here/check_man_page.sh" "$root$prefix/share/man/$page"
 done
 
 run_make uninstall

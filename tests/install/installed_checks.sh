@@ -4,13 +4,20 @@
 # cvmake must have come through: without it the conversion stops with
 # "Error reading from data file".
 
-# check_delivered PREFIX_DIRECTORY: every file an install puts below its prefix is there.
+# check_delivered PREFIX_DIRECTORY: every file an install puts below its
+# prefix is there, and with the modes a distribution expects whatever the
+# umask it was made under: folders 0755, cvmake 0755, every other file 0644.
 check_delivered() {
     local file
-    for file in bin/cvmake share/man/man1/cvmake.1.gz share/man/man1/corvane.1.gz \
-                share/doc/corvane/README.md share/doc/corvane/manual.txt; do
+    for file in bin/cvmake share/man/man1/cvmake.1.gz share/man/man5/corvane.5.gz \
+                share/doc/corvane/README.md.gz share/doc/corvane/changelog.gz share/doc/corvane/copyright \
+                share/doc/corvane/manual.txt; do
         [ -f "$1/$file" ] || { echo "not installed: $file" >&2; return 1; }
     done
+    local wrong
+    wrong=$(find "$1" -mindepth 1 \( -type d ! -perm 0755 \) -o \( -type f -path "$1/bin/cvmake" ! -perm 0755 \) \
+                 -o \( -type f ! -path "$1/bin/cvmake" ! -perm 0644 \) -printf '%m %p\n')
+    [ -z "$wrong" ] || { echo "installed with other modes:" >&2; echo "$wrong" >&2; return 1; }
 }
 
 # A title line, a label menu entry and its target, a style, a TAB.

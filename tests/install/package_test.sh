@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package: its control fields, its files, and an install into a
-# scratch root with dpkg, where the packaged cvmake converts a text, and the
-# removal, which leaves none of its files.
+# The Debian package, made under umask 077: lintian finds nothing in it; its
+# control fields, its files and their modes, and an install into a scratch
+# root with dpkg, where the packaged cvmake converts a text, and the removal,
+# which leaves none of its files.
 set -euo pipefail
 build_dir=$1
 version=$2
@@ -11,6 +12,7 @@ here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 unset MAKEFLAGS MFLAGS MAKELEVEL
+umask 077
 
 cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/package" >/dev/null
 deb=$(echo "$scratch"/package/corvane_*.deb)
@@ -24,6 +26,11 @@ fail() { echo "$1" >&2; exit 1; }
 [ -n "$(field Description)" ] || fail "no Description field"
 # dpkg-shlibdeps finds the C library cvmake links.
 [[ $(field Depends) == *libc6* ]] || fail "Depends: '$(field Depends)'"
+
+# Every tag lintian knows, pedantic ones too; it warns about running as
+# root, which says nothing about the package.
+findings=$(lintian -EvIL +pedantic "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$' || true)
+[ -z "$findings" ] || fail "lintian: $findings"
 
 root=$scratch/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
