@@ -2,7 +2,8 @@
 BUILD_DIR ?= build
 ASAN_DIR ?= $(BUILD_DIR)-asan
 FUZZ_DIR ?= $(BUILD_DIR)-fuzz
-# Seconds for each fuzz target in `make fuzz`: three minutes for the five.
+COVERAGE_DIR ?= $(BUILD_DIR)-coverage
+# Seconds for each fuzz target in `make fuzz`: four minutes for the seven.
 FUZZ_SECONDS ?= 36
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The backstop for a test that has no time limit of its own.
@@ -11,7 +12,7 @@ TEST_TIMEOUT ?= 300
 PREFIX ?= /usr/local
 
 .PHONY: all deps deps-build deps-package deps-test deps-fuzz configure configure-tests build-tests test unit-asan \
-	configure-fuzz fuzz demo bench \
+	configure-fuzz fuzz coverage demo bench \
 	install uninstall package clean
 
 # A build directory is configured once CMake has written its Makefile: a
@@ -68,6 +69,11 @@ fuzz: configure-fuzz
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 	@./tools/fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# The product lines the kept fuzz corpora reach, counted by llvm-cov in a
+# clang build of the fuzz replays with source-based coverage (tools/coverage).
+coverage: deps-fuzz
+	@./tools/coverage $(COVERAGE_DIR) $(JOBS)
+
 demo: all
 	@BUILD_DIR=$(BUILD_DIR) ./tools/demo
 
@@ -87,4 +93,4 @@ package: deps-package all
 	cmake --build $(BUILD_DIR) --target package
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(COVERAGE_DIR)

@@ -12,18 +12,13 @@
 
 #include "platform/bios_video.h"
 #include "platform/console.h"
-#include "platform/linux/cp437.h"
 #include "platform/linux/presenter.h"
 #include "platform/linux/service_start.h"
 #include "platform/linux/video_cells.h"
 #include "platform/video_memory.h"
 #include "pty_screen.h"
+#include "video_memory_on_screen.h"
 #include "toolkit/display.h"
-
-// What a DOS colour is sent as: its ANSI palette index, or its VGA RGB value.
-constexpr uint8_t AnsiIndexOfDos[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-constexpr uint32_t VgaRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-                                 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 struct TerminalCase {
     const char* Term;
@@ -62,71 +57,11 @@ protected:
             Screen.Feed(std::string(bytes, static_cast<size_t>(got)));
     }
 
-    bool SameColour(const ScreenColour& shown, uint8_t dos) const {
-        if (!TrueColour) return shown.Indexed && shown.Index == AnsiIndexOfDos[dos];
-        uint32_t rgb = static_cast<uint32_t>(shown.Red) << 16 | shown.Green << 8 | shown.Blue;
-        return !shown.Indexed && rgb == VgaRgb[dos];
-    }
-
-    // Every cell as video memory says, the cells around it, the window
-    // title, then the cursor.
     void ExpectScreenMatches(int step) {
-        bool blinking = BlinkEnabled();
-        // A terminal of 24 rows shows rows 2 to 25 from its first row.
-        uint8_t firstRow = GetParam().Rows == 24 ? 2 : 1;
-        int wrong = 0;
-        for (uint8_t row = firstRow; row <= 25 && wrong < 3; ++row) {
-            for (uint8_t column = 1; column <= 80 && wrong < 3; ++column) {
-                uint8_t character = VideoMemory()[CellOffset(column, row)];
-                uint8_t attr = VideoMemory()[CellOffset(column, row) + 1];
-                uint8_t glyph[4];
-                std::string expected(reinterpret_cast<char*>(glyph), Cp437Utf8(character, glyph));
-                uint8_t background = blinking ? (attr >> 4 & 7) : attr >> 4;
-                ScreenCell cell = CellAt(column, static_cast<uint8_t>(row - firstRow + 1));
-                bool blank = character == ' ' || character == 0 || character == 0xFF;
-                bool right = cell.Text == expected &&
-                             SameColour(cell.Background, background) &&
-                             (blank || SameColour(cell.Foreground, attr & 0x0F)) &&
-                             (blank || cell.Blink == (blinking && (attr & 0x80) != 0));
-                if (!right) {
-                    ++wrong;
-                    ADD_FAILURE() << "step " << step << ": cell " << int(column) << "," << int(row) << " shows '"
-                                  << cell.Text << "' for byte " << int(character) << " attr " << int(attr);
-                }
-            }
-        }
-        uint8_t border = BorderColour();  // bright ones too: the border has no blink bit
-        for (int row = 1; row <= GetParam().Rows && wrong < 3; ++row) {
-            for (int column = row > 26 - firstRow ? 1 : 81; column <= GetParam().Columns && wrong < 3; ++column) {
-                ScreenCell cell = Screen.CellAt(column, row);
-                if (cell.Text != " " || !SameColour(cell.Background, border)) {
-                    ++wrong;
-                    ADD_FAILURE() << "step " << step << ": terminal cell " << column << "," << row
-                                  << " around the screen shows '" << cell.Text << "', border " << int(BorderColour());
-                }
-            }
-        }
-        if (firstRow == 2) {
-            uint8_t title[ScreenColumns * 3];
-            size_t length = 0;
-            for (uint8_t column = 1; column <= 80; ++column)
-                length += Cp437Utf8(VideoMemory()[CellOffset(column, 1)], title + length);
-            std::string text(reinterpret_cast<char*>(title), length);
-            text.erase(text.find_last_not_of(' ') + 1);
-            if (!text.empty()) {
-                EXPECT_EQ(Screen.WindowTitle(), text) << "step " << step;
-            }
-        }
-        ScreenPosition cursor = BiosCursorPosition();
-        bool visible = CursorVisible() && cursor.Row >= firstRow;
-        EXPECT_EQ(Screen.CursorVisible(), visible) << "step " << step;
-        if (visible) {
-            EXPECT_EQ(Screen.CursorColumn(), cursor.Column) << "step " << step;
-            EXPECT_EQ(Screen.CursorRow(), cursor.Row - firstRow + 1) << "step " << step;
-        }
+        TerminalShape shape{GetParam().Columns, GetParam().Rows, TrueColour};
+        for (const std::string& difference : ScreenDifferences(Screen, shape))
+            ADD_FAILURE() << "step " << step << ": " << difference;
     }
-
-    ScreenCell CellAt(uint8_t column, uint8_t row) { return Screen.CellAt(column, row); }
 
     int Ends[2] = {-1, -1};
     bool TrueColour = false;

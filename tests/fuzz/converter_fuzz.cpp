@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: MIT
+// The whole converter in process, as main_converter.cpp runs it, on an
+// argument vector, the dialogue's key bytes and one to three source files,
+// each input in a scratch directory of its own. The input: one byte of
+// settings (bits 0-1 the command interpreter, 2-3 the display, 4-5 the
+// target, 6-7 a memory limit), then parts split at NUL bytes: the
+// arguments, one a line; the keys; each file as its name, LF and its bytes
+// (the last file may hold NUL bytes). A name may have one directory above
+// it; no name or argument leaves the scratch directory. The command
+// interpreter is a stub that runs nothing, so no compression or test run
+// starts a program the input named. The rules: every run ends through the
+// exit hook with code 0 or 1; no file but a viewer (a name ending .EXE, or
+// .html for a page) is made, changed or lost; every viewer the run wrote is
+// whole: a template of the run's target, of the smallest class that holds
+// its text, with its text padded with spaces; and no viewer is written
+// twice in one run, as the log's "Writing to" lines show.
+#include <dirent.h>
+#include <fcntl.h>
+#include <setjmp.h>
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "converter/command_line.h"
+#include "converter/converter_state.h"
+#include "converter/run_converter.h"
+#include "converter/stop_converter.h"
+#include "format/document_block.h"
+#include "fuzz_check.h"
+#include "platform/console.h"
+#include "platform/linux/console_stream.h"
+#include "platform/linux/program_end.h"
+#include "platform/linux/service_start.h"
+#include "platform/linux/test_hooks.h"
+#include "platform/process.h"
+#include "support/scratch_files.h"
+#include "toolkit/cursor.h"
+#include "toolkit/display.h"
+
+struct FuzzInput {
+    uint8_t Settings = 0;
+    std::vector<std::string> Arguments;
+    std::string Keys;
+    std::map<std::string, std::string> Files;
+};
+
+// Interpreters that run nothing, and two that cannot be started. Never a
+// shell: the input chooses the commands.
+const char* const Interpreters[] = {"/bin/true", "/bin/false", "/nonexistent/interpreter", "/"};
+const char* const Displays[] = {"vga", "ega", "cga", "mono"};
+const char* const Targets[] = {nullptr, "dos", "web", "linux"};
+// The most bytes the converter may hold (0: no limit).
+const uint32_t MemoryLimits[] = {0, 16384, 98304, 262144};
+constexpr size_t MostFiles = 3, MostArguments = 8, MostNameLength = 100;
+
+static jmp_buf Stopped;
+static int StopCode = -1;
+
+static void ComeBack(int code) {
+    StopCode = code;
+    longjmp(Stopped, 1);
+}
+
+// text cut at each separator into at most most pieces; the last takes the rest.
+static std::vector<std::string> Split(const std::string& text, char separator, size_t most) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t end; pieces.size() + 1 < most && (end = text.find(separator, start)) != std::string::npos;
+         start = end + 1)
+        pieces.push_back(text.substr(start, end - start));
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+static bool StaysInside(const std::string& path) {
+    return !path.empty() && path[0] != '/' && path.find("..") == std::string::npos;
+}
+
+// A file name, or a directory and a name, with neither empty nor ".".
+static bool IsPlainName(const std::string& name) {
+    if (!StaysInside(name) || name.size() > MostNameLength) return false;
+    std::vector<std::string> parts = Split(name, '/', 3);
+    if (parts.size() > 2) return false;
+    for (const std::string& part : parts)
+        if (part.empty() || part == ".") return false;
+    return true;
+}
+
+static bool ReadInput(const uint8_t* data, size_t size, FuzzInput& input) {
+    if (size == 0) return false;
+    input.Settings = data[0];
+    std::vector<std::string> parts = Split(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), '\0',
+                                           2 + MostFiles);
+    if (!parts[0].empty()) input.Arguments = Split(parts[0], '\n', MostArguments);
+    for (const std::string& argument : input.Arguments)
+        if (argument[0] == '/' || argument.find("..") != std::string::npos) return false;
+    if (parts.size() > 1) input.Keys = parts[1];
+    for (size_t i = 2; i < parts.size(); ++i) {
+        std::vector<std::string> file = Split(parts[i], '\n', 2);
+        if (file.size() == 2 && IsPlainName(file[0])) input.Files[file[0]] = file[1];
+    }
+    return true;
+}
+
+// Every regular file below directory (one level of directories), by its path inside it.
+static std::map<std::string, std::string> FilesIn(const std::string& directory, const std::string& prefix = "") {
+    std::map<std::string, std::string> files;
+    DIR* listing = opendir(directory.c_str());
+    if (listing == nullptr) return files;
+    while (dirent* entry = readdir(listing)) {
+        std::string name = entry->d_name, path = directory + "/" + name;
+        struct stat info;
+        if (name == "." || name == ".." || lstat(path.c_str(), &info) != 0) continue;
+        if (S_ISREG(info.st_mode)) files[prefix + name] = ReadFileText(path);
+        else if (S_ISDIR(info.st_mode) && prefix.empty())
+            for (auto& [inner, bytes] : FilesIn(path, name + "/")) files[inner] = bytes;
+    }
+    closedir(listing);
+    return files;
+}
+
+static bool IsViewerName(const ViewerTarget& target, const std::string& name) {
+    const std::string extension = target.WebPage ? ".html" : ".EXE";
+    return name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
+}
+
+static uint8_t Base64Value(char digit) {
+    const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const char* found = digit != '\0' ? strchr(digits, digit) : nullptr;
+    FUZZ_CHECK(found != nullptr, "a page whose block is not base64");
+    return static_cast<uint8_t>(found - digits);
+}
+
+// A page as the image it was made from: its block, in base64 in the page,
+// decoded in place. Pages of no template's size stay as they are.
+static std::string PageImage(const ViewerTarget& target, const std::string& page) {
+    for (uint32_t i = 0; i < CapacityClassCount; ++i) {
+        const TemplateLayout& layout = target.Layouts[i];
+        uint32_t blockBytes = BlockText + CapacityOf(layout.CapacityClass) + 3, encoded = (blockBytes + 2) / 3 * 4;
+        if (layout.CapacityClass == 0 || page.size() != layout.StoredLength - BlockText - 3 + encoded) continue;
+        uint32_t blockStart = layout.HeadLength - BlockText;
+        std::string block;
+        for (uint32_t p = blockStart; p < blockStart + encoded; p += 4) {
+            uint32_t group = 0;
+            for (uint32_t k = 0; k < 4; ++k) group = group << 6 | (page[p + k] == '=' ? 0 : Base64Value(page[p + k]));
+            for (int shift = 16; shift >= 0; shift -= 8) block += static_cast<char>(group >> shift & 0xFF);
+        }
+        block.resize(blockBytes);
+        return page.substr(0, blockStart) + block + page.substr(blockStart + encoded);
+    }
+    return page;
+}
+
+static void CheckViewer(const ViewerTarget& target, const std::string& name, const std::string& bytes) {
+    for (uint32_t i = 0; i < CapacityClassCount; ++i) {
+        const TemplateLayout& layout = target.Layouts[i];
+        uint32_t capacity = CapacityOf(layout.CapacityClass);
+        if (layout.CapacityClass == 0 || bytes.size() != layout.StoredLength + capacity) continue;
+        const uint8_t* image = reinterpret_cast<const uint8_t*>(bytes.data());
+        FUZZ_CHECK(memcmp(image + layout.HeadLength - BlockMarkerLength, BlockMarker, BlockMarkerLength) == 0,
+                   "a viewer without its marker in place");
+        DocumentSettings settings = ReadDocumentSettings(image + layout.HeadLength - BlockText, capacity);
+        FUZZ_CHECK(settings.StoredLength >= 1 && settings.StoredLength - 1u <= capacity,
+                   "a stored length outside the viewer's buffer");
+        uint32_t textLength = settings.StoredLength - 1u;
+        FUZZ_CHECK(i == 0 || textLength > CapacityOf(target.Layouts[i - 1].CapacityClass),
+                   "a viewer larger than its text needs");
+        const uint8_t* padding = image + layout.HeadLength + textLength;
+        for (uint32_t p = 0; p < capacity - textLength; ++p)
+            FUZZ_CHECK(padding[p] == ' ', "a text buffer not padded with spaces");
+        FUZZ_CHECK(settings.LeftMargin <= 79, "an indent past column 79");
+        return;
+    }
+    fprintf(stderr, "%s: %zu bytes\n", name.c_str(), bytes.size());
+    FUZZ_CHECK(false, "a viewer of no template's size: a partial viewer");
+}
+
+static void CheckFiles(const ViewerTarget& target, const std::map<std::string, std::string>& before,
+                       const std::map<std::string, std::string>& after) {
+    for (const auto& [name, bytes] : before) {
+        if (IsViewerName(target, name)) continue;
+        auto found = after.find(name);
+        FUZZ_CHECK(found != after.end(), "a file that is no viewer was removed");
+        FUZZ_CHECK(found->second == bytes, "a file that is no viewer was changed");
+    }
+    for (const auto& [name, bytes] : after) {
+        auto found = before.find(name);
+        if (found != before.end() && found->second == bytes) continue;
+        FUZZ_CHECK(IsViewerName(target, name), "a file that is no viewer was made");
+        CheckViewer(target, name, target.WebPage ? PageImage(target, bytes) : bytes);
+    }
+}
+
+// A second source of a viewer already written is skipped. The log's lines
+// are read as lines only when no name holds a control byte, which could end
+// a line inside a name.
+static void CheckEachViewerWrittenOnce(const FuzzInput& input, const std::string& log) {
+    for (const auto& [name, bytes] : input.Files)
+        for (char byte : name)
+            if (static_cast<uint8_t>(byte) < 32 || byte == 127) return;
+    const std::string written = "Writing to ";
+    std::set<std::string> viewers;
+    for (const std::string& line : Split(log, '\n', log.size() + 1)) {
+        if (line.compare(0, written.size(), written) != 0) continue;
+        bool first = viewers.insert(line).second;
+        if (!first) fprintf(stderr, "%s: twice\n", line.c_str());
+        FUZZ_CHECK(first, "one viewer written twice in a run");
+    }
+}
+
+static std::string ReadLog(int log) {
+    std::string text;
+    char buffer[4096];
+    ssize_t got;
+    for (off_t offset = 0; (got = pread(log, buffer, sizeof buffer, offset)) > 0; offset += got) text.append(buffer, got);
+    return text;
+}
+
+static std::set<int> OpenDescriptors() {
+    std::set<int> open;
+    for (int descriptor = 0; descriptor < 1024; ++descriptor)
+        if (fcntl(descriptor, F_GETFD) != -1) open.insert(descriptor);
+    return open;
+}
+
+// A run that ends by the exit hook leaves the files it had open: closed here,
+// as the end of its process would.
+static void CloseDescriptorsBut(const std::set<int>& kept) {
+    for (int descriptor : OpenDescriptors())
+        if (kept.count(descriptor) == 0) close(descriptor);
+}
+
+static std::string WorkingDirectory() {
+    char* path = getcwd(nullptr, 0);
+    std::string directory = path != nullptr ? path : ".";
+    free(path);
+    return directory;
+}
+
+static void QueueKeys(const std::string& keys) {
+    int ends[2];
+    FUZZ_CHECK(pipe(ends) == 0, "no pipe for the keys");
+    FUZZ_CHECK(write(ends[1], keys.data(), keys.size()) == static_cast<ssize_t>(keys.size()),
+               "the keys did not fit the pipe");
+    close(ends[1]);
+    SetKeyInputDescriptor(ends[0]);
+}
+
+static void SetEnvironment(uint8_t settings, const std::string& directory) {
+    setenv("COMSPEC", Interpreters[settings & 3], 1);
+    setenv("CORVANE_DISPLAY", Displays[settings >> 2 & 3], 1);
+    if (const char* target = Targets[settings >> 4 & 3]) setenv("CORVANE_TARGET", target, 1);
+    else unsetenv("CORVANE_TARGET");
+    setenv("PATH", directory.c_str(), 1);
+    LimitMemory(MemoryLimits[settings >> 6]);
+}
+
+static void RunConverterOn(ConverterState& state, std::vector<char*>& arguments) {
+    StartProcess(static_cast<int>(arguments.size()) - 1, arguments.data());
+    StartBiosVideo();
+    ConsoleSetAttr(0x07);
+    DetectDisplay();
+    ProbeConverterDisplay();
+    StartCursor();
+    state = ConverterState();
+    ReadCommandLine(state);
+    WriteBanner();
+    RunConverter(state);
+    StopConverter(state, state.FailedFiles == 0 ? ExitNormal : ExitFailure);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const int quiet = open("/dev/null", O_WRONLY);
+    // The run's log, read after it for the viewers it wrote.
+    static const int log = memfd_create("cvmake-log", 0);
+    static const std::set<int> keptOpen = OpenDescriptors();
+    static const std::string home = WorkingDirectory();
+    // Large: the line tables alone are 112 KB.
+    static ConverterState* const state = new ConverterState;
+    FuzzInput input;
+    if (!ReadInput(data, size, input)) return 0;
+
+    ScratchDirectory directory("corvane-fuzz-");
+    for (const auto& [name, bytes] : input.Files) {
+        size_t slash = name.find('/');
+        if (slash != std::string::npos) directory.MakeDirectory(name.substr(0, slash));
+        WriteFileText(directory.Path(name), bytes);
+    }
+    std::map<std::string, std::string> before = FilesIn(directory.Path());
+    std::vector<char*> arguments = {const_cast<char*>("cvmake")};
+    for (std::string& argument : input.Arguments) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
+    FUZZ_CHECK(chdir(directory.Path().c_str()) == 0, "no way into the scratch directory");
+    SetEnvironment(input.Settings, directory.Path());
+    FUZZ_CHECK(ftruncate(log, 0) == 0 && lseek(log, 0, SEEK_SET) == 0, "the log could not be emptied");
+    SetConsoleOutput(log, false);
+    SkipConsoleDelays(true);
+    QueueKeys(input.Keys);
+    // --help and --version write to standard output.
+    int output = dup(STDOUT_FILENO);
+    dup2(quiet, STDOUT_FILENO);
+    SetExitHook(ComeBack);
+    StopCode = -1;
+    if (setjmp(Stopped) == 0) RunConverterOn(*state, arguments);
+    dup2(output, STDOUT_FILENO);
+    close(output);
+    // Writes out what the console still holds.
+    SetConsoleOutput(quiet, false);
+    CloseDescriptorsBut(keptOpen);
+    LimitMemory(0);
+    FUZZ_CHECK(chdir(home.c_str()) == 0, "no way back from the scratch directory");
+
+    FUZZ_CHECK(StopCode == 0 || StopCode == 1, "a run that did not end with exit code 0 or 1");
+    CheckFiles(*state->Target, before, FilesIn(directory.Path()));
+    CheckEachViewerWrittenOnce(input, ReadLog(log));
+    return 0;
+}
