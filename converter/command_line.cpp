@@ -12,15 +12,16 @@
 
 enum class Option : uint8_t {
     Help, Version, Compress, CompressArguments, NoCompress, Indent, TestRun, NoTestRun,
-    Overwrite, NoOverwrite, Colour, Check, EndOfOptions,
+    Overwrite, NoOverwrite, Colour, Check, Markdown, Plain, Print, EndOfOptions,
 };
 
 // What an option answers; each is answered once at most.
-enum class Answer : uint8_t { None, Compression, Parameters, Indent, TestRun, Overwrite, Colour, Count };
+enum class Answer : uint8_t { None, Compression, Parameters, Indent, TestRun, Overwrite, Colour, Format, Print, Count };
 
 // What an answer is called when it is given twice.
 constexpr const char* AnswerNames[] = {"", "compression answer", "compression parameters", "indent",
-                                       "test-run answer", "overwrite answer", "colour option"};
+                                       "test-run answer", "overwrite answer", "colour option", "source format",
+                                       "print permission"};
 
 struct OptionName {
     const char* Name;
@@ -42,6 +43,9 @@ constexpr OptionName Options[] = {
     {"--no-overwrite", Option::NoOverwrite, nullptr, Answer::Overwrite},
     {"--colour", Option::Colour, "--colour=N", Answer::Colour},
     {"--check", Option::Check, nullptr, Answer::None},
+    {"--markdown", Option::Markdown, nullptr, Answer::Format},
+    {"--plain", Option::Plain, nullptr, Answer::Format},
+    {"--print", Option::Print, "--print=none|printer|file", Answer::Print},
     {"--", Option::EndOfOptions, nullptr, Answer::None},
 };
 
@@ -119,6 +123,19 @@ static void TakeCompressor(ConverterState& state, const OptionArgument& argument
     settings.CompressorParameters = ShortString();
 }
 
+static bool ParsePrintPermission(const ShortString& value, PrintPermission& permission) {
+    constexpr struct {
+        const char* Name;
+        PrintPermission Permission;
+    } Permissions[] = {{"none", PrintPermission::None}, {"printer", PrintPermission::Printer}, {"file", PrintPermission::File}};
+    for (const auto& known : Permissions) {
+        if (!SameText(value, known.Name)) continue;
+        permission = known.Permission;
+        return true;
+    }
+    return false;
+}
+
 static void TakeOption(ConverterState& state, const OptionName& option, const OptionArgument& argument,
                        OptionsRead& read) {
     ConversionSettings& settings = state.Settings;
@@ -154,6 +171,12 @@ static void TakeOption(ConverterState& state, const OptionName& option, const Op
         break;
     }
     case Option::Check: command.Check = true; break;
+    case Option::Markdown:
+    case Option::Plain: command.Format = option.Kind == Option::Markdown ? SourceFormat::Markdown : SourceFormat::Plain; break;
+    case Option::Print:
+        if (!ParsePrintPermission(argument.Value, settings.Print))
+            RefuseArgument(state, argument.Text, "the print permission is none, printer or file");
+        break;
     case Option::EndOfOptions: break;
     }
 }

@@ -18,6 +18,10 @@ struct ColourNumbers {
     uint8_t HighlightForeground = 14;
 };
 
+// What a Markdown document lets its reader do, as --print= says (a text
+// file says it by its first byte).
+enum class PrintPermission : uint8_t { None, Printer, File };
+
 // The answers of the dialogue and the command line, the same for every file of a run.
 struct ConversionSettings {
     ColourNumbers Colours;
@@ -26,7 +30,12 @@ struct ConversionSettings {
     ShortString CompressorParameters;  // the typed parameters and a space, or empty; at most 80 bytes
     uint8_t Indent = 0;                // 0 to 79
     bool TestRun = false;
+    PrintPermission Print = PrintPermission::None;
 };
+
+// How the sources are read: by their names (.md and .markdown are
+// Markdown), or all as --plain or --markdown says.
+enum class SourceFormat : uint8_t { ByName, Plain, Markdown };
 
 // The command line as read before the banner: where the pattern and the
 // colour argument stand, and the questions the options answered (their
@@ -43,6 +52,7 @@ struct CommandLine {
     bool OverwriteAnswered = false;
     bool Overwrite = false;
     bool Check = false;  // --check: every file prepared and reported on, nothing written or asked
+    SourceFormat Format = SourceFormat::ByName;
 };
 
 // A pattern and a source path hold up to 255 bytes: names are not held

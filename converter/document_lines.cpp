@@ -12,8 +12,10 @@ constexpr uint16_t SpinnerEvery = 20;
 constexpr char SpinnerMarks[] = "|/-\\|/-\\";  // states 1 to 8
 constexpr char ProgressText[] = "Processing . . . ";
 
-uint16_t TargetNumberFor(uint16_t targetLine) {
-    return targetLine > TargetLinesAbove ? static_cast<uint16_t>(targetLine - TargetLinesAbove) : 1;
+uint16_t TargetNumberFor(const MenuEntry& entry) {
+    // The viewer counts its lines after the title line, which the target line counts.
+    uint16_t linesAbove = entry.OnTopRow ? 1 : TargetLinesAbove;
+    return entry.TargetLine > linesAbove ? static_cast<uint16_t>(entry.TargetLine - linesAbove) : 1;
 }
 
 void StartDocumentText(ConverterState& state) {
@@ -39,7 +41,7 @@ static bool InsertTargetNumbers(ConverterState& state, const PreparedLine& prepa
     for (uint8_t i = 0; i < prepared.EntryCount; ++i) {
         const MenuEntry& entry = prepared.Entries[i];
         if (entry.TargetLine == 0) continue;
-        ShortString digits = DecimalText(TargetNumberFor(entry.TargetLine));
+        ShortString digits = DecimalText(TargetNumberFor(entry));
         // Cut at the line's 255 bytes, the digits would name another line.
         if (line.Length() + digits.Length() > 255) {
             ShortString report = MakeShortString("no room for this entry's target number: the line would pass 255 bytes");

@@ -16,6 +16,7 @@ struct MenuEntry {
     uint16_t TargetLine = 0;  // the document line that holds its target, counted from 1 over
                               // every line, the first included; 0: not found (reported already)
     uint16_t Column = 0;      // where the source has the entry, for reports
+    bool OnTopRow = false;    // the target itself comes to the top row (a Markdown heading)
 };
 
 // One line of the document as the reader will see it.
@@ -39,6 +40,6 @@ void AppendDocumentLine(ConverterState& state, const PreparedLine& line);
 // Ends the console's progress line.
 void EndDocumentText(ConverterState& state);
 
-// The number an entry gets for a target on line targetLine: the line the
-// viewer puts on its top row, a few lines above the target.
-uint16_t TargetNumberFor(uint16_t targetLine);
+// The number an entry gets: the line the viewer puts on its top row, a few
+// lines above the target, or the target's own line for one OnTopRow.
+uint16_t TargetNumberFor(const MenuEntry& entry);

@@ -106,14 +106,17 @@ void PreparePlainLine(ConverterState& state, uint16_t lineNumber, PreparedLine& 
     FindEntries(state, lineNumber, prepared);
 
     if (dropped > 0) Warn(state, lineNumber, "line longer than 255 bytes with its TABs expanded: ", dropped, " bytes cut");
+    WarnOfWideLine(state, lineNumber, width);
+}
+
+void WarnOfWideLine(ConverterState& state, uint16_t lineNumber, uint16_t width) {
     uint16_t room = static_cast<uint16_t>(ScreenColumns - state.Settings.Indent);
-    if (width > room) {
-        ShortString text = MakeShortString("line is ");
-        AppendText(text, DecimalText(width));
-        AppendText(text, " columns wide; the screen shows ");
-        AppendText(text, DecimalText(room));
-        if (state.Settings.Indent > 0) AppendText(text, " after the indent");
-        AppendText(text, ", the rest cannot be seen");
-        ReportDiagnostic(state.Reports, DiagnosticKind::Warning, lineNumber, 0, text);
-    }
+    if (width <= room) return;
+    ShortString text = MakeShortString("line is ");
+    AppendText(text, DecimalText(width));
+    AppendText(text, " columns wide; the screen shows ");
+    AppendText(text, DecimalText(room));
+    if (state.Settings.Indent > 0) AppendText(text, " after the indent");
+    AppendText(text, ", the rest cannot be seen");
+    ReportDiagnostic(state.Reports, DiagnosticKind::Warning, lineNumber, 0, text);
 }

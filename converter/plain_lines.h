@@ -24,3 +24,7 @@ void ShowEscapedBrackets(ShortString& line);
 // rest. The result keeps 255 bytes: the count of those dropped and the
 // width on screen are given back.
 void ExpandAndFold(const ShortString& line, ShortString& result, uint16_t& dropped, uint16_t& width);
+
+// The warning of a line wider than the screen less the indent, whose text
+// past the right edge can never be seen.
+void WarnOfWideLine(ConverterState& state, uint16_t lineNumber, uint16_t width);

@@ -1,12 +1,13 @@
 #include "converter/prepare_text.h"
 
 #include "converter/document_lines.h"
+#include "converter/markdown_source.h"
 #include "converter/plain_lines.h"
 #include "converter/read_source.h"
 #include "converter/resolve_targets.h"
 
-bool PrepareText(ConverterState& state) {
-    StartDiagnostics(state.Reports, state.SourcePath);
+// False when the file could not be read (reported and counted already).
+static bool PreparePlainText(ConverterState& state) {
     if (!ReadSourceLines(state)) return false;
     ResolveLabelTargets(state);
     StartDocumentText(state);
@@ -16,6 +17,12 @@ bool PrepareText(ConverterState& state) {
         AppendDocumentLine(state, line);
     }
     EndDocumentText(state);
+    return true;
+}
+
+bool PrepareText(ConverterState& state) {
+    StartDiagnostics(state.Reports, state.SourcePath);
+    if (!(IsMarkdownSource(state) ? PrepareMarkdown(state) : PreparePlainText(state))) return false;
     if (state.Reports.Errors == 0) return true;
     ++state.FailedFiles;
     return false;

@@ -3,7 +3,8 @@
 
 #include "converter/converter_state.h"
 
-// Reads the file at state.SourcePath and leaves its DocumentText in
+// Reads the file at state.SourcePath (a Markdown source through its own
+// front end, markdown_source.h) and leaves its DocumentText in
 // TextBuffer, TextLength bytes: CR line ends, TABs to their tab stops,
 // trailing spaces gone, runs of eight spaces folded into TABs, target
 // brackets taken out and label targets resolved. Every warning and document

@@ -13,7 +13,7 @@
 // name that cannot be read for a reason of its own (a device, a directory)
 // is named for it: "not found" would send the author looking for a file
 // that is there.
-static void ReportUnopened(ConverterState& state) {
+void ReportUnopenedSource(ConverterState& state) {
     switch (KindOfEntry(state.SourcePath)) {
     case EntryKind::Missing: FileError(state, "File ", state.SourcePath, " not found."); break;
     case EntryKind::Device: SkipFile(state, ": it names a device, not a file"); break;
@@ -29,7 +29,7 @@ static TextFile* OpenSource(ConverterState& state) {
     // Reading is all the converter does with the file, so a read-only file is taken too.
     TextFile* text = OpenTextFile(state.SourcePath);
     if (text == nullptr) {
-        ReportUnopened(state);
+        ReportUnopenedSource(state);
         return nullptr;
     }
     if (IsViewerImage(state, state.SourcePath)) {
@@ -85,13 +85,15 @@ static void ReportReading(ConverterState& state, uint16_t lineNumber, const RawL
         AppendText(text, cut == 1 ? " byte cut" : " bytes cut");
         ReportDiagnostic(state.Reports, DiagnosticKind::Warning, lineNumber, EditorColumn(line, 256), text);
     }
-    for (uint8_t i = 0; i < notes.ReplacedCount; ++i) {
-        ShortString text = MakeShortString("character ");
-        AppendText(text, CodePointText(notes.ReplacedCharacter[i]));
-        AppendText(text, " has no form in the PC character set: it shows as '?'");
-        ReportDiagnostic(state.Reports, DiagnosticKind::Warning, lineNumber, EditorColumn(line, notes.ReplacedAt[i]),
-                         text);
-    }
+    for (uint8_t i = 0; i < notes.ReplacedCount; ++i)
+        WarnOfReplacedCharacter(state, lineNumber, EditorColumn(line, notes.ReplacedAt[i]), notes.ReplacedCharacter[i]);
+}
+
+void WarnOfReplacedCharacter(ConverterState& state, uint16_t line, uint16_t column, uint32_t codePoint) {
+    ShortString text = MakeShortString("character ");
+    AppendText(text, CodePointText(codePoint));
+    AppendText(text, " has no form in the PC character set: it shows as '?'");
+    ReportDiagnostic(state.Reports, DiagnosticKind::Warning, line, column, text);
 }
 
 bool ReadSourceLines(ConverterState& state) {

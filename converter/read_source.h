@@ -9,3 +9,10 @@
 // failed read) is reported and skipped: false. Running out of memory ends
 // the run.
 bool ReadSourceLines(ConverterState& state);
+
+// Reports why state.SourcePath could not be opened as a source (missing, a
+// device, a directory, refused) and counts the file as failed.
+void ReportUnopenedSource(ConverterState& state);
+
+// The warning of a character of a UTF-8 source that shows as '?'.
+void WarnOfReplacedCharacter(ConverterState& state, uint16_t line, uint16_t column, uint32_t codePoint);

@@ -34,7 +34,7 @@ static void LayOutParagraph(MarkdownLayoutState& state, cmark_node* paragraph) {
 }
 
 static std::string TitleText(MarkdownLayoutState& state, cmark_node* heading) {
-    std::string title = PcText(PlainText(heading), state.Encoding);
+    std::string title = SourceText(state, PlainText(heading), heading);
     for (char& c : title)
         if (c == '\t') c = ' ';
     size_t first = title.find_first_not_of(' ');
@@ -79,17 +79,12 @@ static void LayOutCodeBlock(MarkdownLayoutState& state, cmark_node* code) {
     int fenceLength = 0, fenceOffset = 0;
     char fenceCharacter = 0;
     uint32_t sourceLine = StartLine(code) + (cmark_node_get_fenced(code, &fenceLength, &fenceOffset, &fenceCharacter) ? 1 : 0);
-    uint16_t room = TextWidth(state);
+    uint32_t column = static_cast<uint32_t>(cmark_node_get_start_column(code));
     for (const char* at = literal != nullptr ? literal : ""; *at != '\0'; ++sourceLine) {
         const char* end = strchr(at, '\n');
         size_t length = end != nullptr ? size_t(end - at) : strlen(at);
-        std::string line = std::string(CodeIndent, ' ') + ExpandTabs(PcText(std::string(at, length), state.Encoding));
-        uint16_t width = VisibleWidth(line);
-        if (width > room)
-            WarnAt(state, sourceLine, 0,
-                   "code line of " + std::to_string(width - CodeIndent) + " columns is wider than the screen; " +
-                       std::to_string(width - room) + " columns cannot be seen");
-        EmitLine(state, line, sourceLine);
+        std::string text = SourceText(state, std::string_view(at, length), sourceLine, column);
+        EmitLine(state, std::string(CodeIndent, ' ') + ExpandTabs(text), sourceLine);
         at = end != nullptr ? end + 1 : at + length;
     }
     EndBlock(state);
@@ -97,7 +92,7 @@ static void LayOutCodeBlock(MarkdownLayoutState& state, cmark_node* code) {
 
 static void LayOutHtmlBlock(MarkdownLayoutState& state, cmark_node* html) {
     const char* literal = cmark_node_get_literal(html);
-    if (literal != nullptr && strncmp(literal, "<!--", 4) != 0) Warn(state, html, "HTML left out: " + Excerpt(literal));
+    if (literal != nullptr && strncmp(literal, "<!--", 4) != 0) Warn(state, html, "HTML left out: " + Excerpt(state, literal));
 }
 
 static void LayOutQuote(MarkdownLayoutState& state, cmark_node* quote) {

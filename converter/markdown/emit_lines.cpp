@@ -3,6 +3,7 @@
 // between blocks, warnings.
 #include "converter/markdown/atoms.h"
 #include "converter/markdown/layout_state.h"
+#include "converter/markdown/pc_text.h"
 #include "format/document_text.h"
 
 // Readable text even in deeply nested containers: lines go wider than the
@@ -40,10 +41,8 @@ uint32_t EmitLine(MarkdownLayoutState& state, const std::string& text, uint32_t 
             line += prefix.Rest;
             continue;
         }
-        if (prefix.MenuHeading != NoHeading) {
-            uint32_t marker = static_cast<uint32_t>(line.size() + prefix.First.find(static_cast<char>(MenuMarker)));
-            state.PendingEntries.push_back({index, marker, static_cast<uint32_t>(prefix.MenuHeading)});
-        }
+        if (prefix.MenuHeading != NoHeading)
+            state.PendingEntries.push_back({index, static_cast<uint32_t>(prefix.MenuHeading)});
         line += prefix.First;
         prefix.Used = true;
     }
@@ -66,9 +65,23 @@ void Warn(MarkdownLayoutState& state, cmark_node* node, const std::string& text)
 
 constexpr size_t ExcerptLength = 40;
 
-std::string Excerpt(const char* text) {
-    std::string excerpt(text);
-    excerpt = excerpt.substr(0, excerpt.find('\n'));
+std::string Excerpt(MarkdownLayoutState& state, const char* text) {
+    std::string_view source(text);
+    std::string excerpt = PcText(source.substr(0, source.find('\n')), state.Encoding);
     if (excerpt.size() > ExcerptLength) excerpt = excerpt.substr(0, ExcerptLength) + "...";
     return excerpt;
+}
+
+std::string SourceText(MarkdownLayoutState& state, std::string_view text, uint32_t line, uint32_t column) {
+    std::vector<ReplacedCharacter> replaced;
+    std::string pc = PcText(text, state.Encoding, &replaced);
+    for (const ReplacedCharacter& character : replaced)
+        state.Result.Warnings.push_back({line, column == 0 ? 0 : column + static_cast<uint32_t>(character.Offset),
+                                         std::string(), character.CodePoint});
+    return pc;
+}
+
+std::string SourceText(MarkdownLayoutState& state, std::string_view text, cmark_node* node) {
+    return SourceText(state, text, static_cast<uint32_t>(cmark_node_get_start_line(node)),
+                      static_cast<uint32_t>(cmark_node_get_start_column(node)));
 }

@@ -52,13 +52,13 @@ static void AddText(InlineLayout& layout, const std::string& text) {
     }
 }
 
-static void AddSourceText(InlineLayout& layout, const char* text) {
-    if (text != nullptr) AddText(layout, PcText(text, layout.State.Encoding));
-}
-
 static const char* Literal(cmark_node* node) {
     const char* literal = cmark_node_get_literal(node);
     return literal != nullptr ? literal : "";
+}
+
+static void AddSourceText(InlineLayout& layout, cmark_node* node) {
+    AddText(layout, SourceText(layout.State, Literal(node), node));
 }
 
 static bool StartsWith(const char* text, const char* start) { return strncmp(text, start, strlen(start)) == 0; }
@@ -89,7 +89,7 @@ static void AddLink(InlineLayout& layout, cmark_node* link) {
     AddInlines(layout, link);
     if (url[0] == '\0' || TextIsUrl(PlainText(link), url)) return;
     if (cmark_node_first_child(link) != nullptr) layout.Result.push_back({AtomKind::Space, " ", 1});
-    AddText(layout, "(" + PcText(url, layout.State.Encoding) + ")");
+    AddText(layout, "(" + SourceText(layout.State, url, link) + ")");
 }
 
 static void AddImage(InlineLayout& layout, cmark_node* image) {
@@ -109,13 +109,13 @@ static bool IsLineBreakTag(const char* html) {
 static void AddHtml(InlineLayout& layout, cmark_node* html) {
     const char* text = Literal(html);
     if (IsLineBreakTag(text)) layout.Result.push_back({AtomKind::Break, "", 0});
-    else if (!StartsWith(text, "<!--")) Warn(layout.State, html, "HTML left out: " + Excerpt(text));
+    else if (!StartsWith(text, "<!--")) Warn(layout.State, html, "HTML left out: " + Excerpt(layout.State, text));
 }
 
 static void AddInline(InlineLayout& layout, cmark_node* node) {
     switch (cmark_node_get_type(node)) {
     case CMARK_NODE_TEXT:
-    case CMARK_NODE_CODE: AddSourceText(layout, Literal(node)); return;
+    case CMARK_NODE_CODE: AddSourceText(layout, node); return;
     case CMARK_NODE_SOFTBREAK: layout.Result.push_back({AtomKind::Space, " ", 1}); return;
     case CMARK_NODE_LINEBREAK: layout.Result.push_back({AtomKind::Break, "", 0}); return;
     case CMARK_NODE_HTML_INLINE: AddHtml(layout, node); return;
@@ -135,7 +135,7 @@ static void AddInline(InlineLayout& layout, cmark_node* node) {
 
 static void AddInlines(InlineLayout& layout, cmark_node* parent) {
     if (layout.Depth >= MaxInlineNesting) {
-        AddText(layout, PcText(PlainText(parent), layout.State.Encoding));
+        AddText(layout, SourceText(layout.State, PlainText(parent), parent));
         return;
     }
     ++layout.Depth;

@@ -28,7 +28,7 @@ MarkdownLayout LayOutMarkdown(std::string_view source, const MarkdownLayoutOptio
     EnterHeadings(state, tree.Document);
     LayOutBlocks(state, tree.Document);
     for (const MarkdownLayoutState::PendingEntry& entry : state.PendingEntries)
-        state.Result.MenuEntries.push_back({entry.Line, entry.MarkerOffset, state.HeadingLines[entry.Heading]});
+        state.Result.MenuEntries.push_back({entry.Line, state.HeadingLines[entry.Heading]});
     FreeMarkdownTree(tree);
     return std::move(state.Result);
 }

@@ -46,7 +46,7 @@ struct MarkdownLayoutState {
 
     // Menu entries whose heading may stand further down: resolved at the end.
     struct PendingEntry {
-        uint32_t Line, MarkerOffset;
+        uint32_t Line;
         uint32_t Heading;
     };
     std::vector<PendingEntry> PendingEntries;
@@ -65,7 +65,12 @@ void EndBlock(MarkdownLayoutState& state);
 void WarnAt(MarkdownLayoutState& state, uint32_t line, uint32_t column, const std::string& text);
 void Warn(MarkdownLayoutState& state, cmark_node* node, const std::string& text);
 // The start of source text as a warning quotes it: its first line, cut short.
-std::string Excerpt(const char* text);
+std::string Excerpt(MarkdownLayoutState& state, const char* text);
+
+// Text from the parser in the PC character set; each character that
+// becomes '?' is warned of at the line and column given.
+std::string SourceText(MarkdownLayoutState& state, std::string_view text, uint32_t line, uint32_t column);
+std::string SourceText(MarkdownLayoutState& state, std::string_view text, cmark_node* node);
 
 // Blocks: each child of parent laid out in turn.
 void LayOutBlocks(MarkdownLayoutState& state, cmark_node* parent);

@@ -16,18 +16,19 @@ struct LaidLine {
     uint32_t SourceLine = 0;  // the source line of the block it was laid out from
 };
 
-// A menu entry: the line that holds its MenuMarker, where the marker stands in
-// it, and the line (a viewer line number, from 1) of the heading it leads to.
+// A menu entry: the line that holds its MenuMarker (a line holds one at
+// most) and the line (a viewer line number, from 1) of the heading it leads to.
 struct LaidMenuEntry {
     uint32_t Line = 0;  // index into MarkdownLayout::Lines
-    uint32_t MarkerOffset = 0;
     uint32_t TargetLine = 1;
 };
 
+// A warning in the PC character set, or a character that became '?'.
 struct LayoutWarning {
     uint32_t Line = 0;
     uint32_t Column = 0;  // 0 when the warning has no column
     std::string Text;
+    uint32_t ReplacedCharacter = 0;  // the code point shown as '?'; the text is empty then
 };
 
 struct MarkdownLayout {

@@ -66,29 +66,22 @@ static char SafeByte(char c) {
     return (byte < 32 && byte != '\t') || byte == 127 ? '?' : c;
 }
 
-// A run of multi-byte characters, few enough that what they become fits a
-// ShortString (a stand-in takes a few bytes), transcoded as a UTF-8 text
-// file's; returns where the run ended.
-constexpr unsigned RunCharacters = 48;
-
-static size_t TranscodeRun(std::string_view text, size_t at, const SourceEncoding& source, std::string& pc) {
-    size_t start = at;
-    for (unsigned characters = 0; at < text.size() && characters < RunCharacters; ++characters) {
-        if (static_cast<uint8_t>(text[at]) < 0x80) break;
-        if (source.Invalid && IsSourceByteCharacter(text, at)) break;
-        ++at;
-        while (at < text.size() && IsContinuation(static_cast<uint8_t>(text[at]))) ++at;
-    }
+// One multi-byte character, transcoded as a UTF-8 text file's; returns where it ended.
+static size_t TranscodeCharacter(std::string_view text, size_t at, std::string& pc,
+                                 std::vector<ReplacedCharacter>* replaced) {
+    size_t start = at++;
+    while (at < text.size() && IsContinuation(static_cast<uint8_t>(text[at]))) ++at;
     SourceEncoding utf8;
     utf8.MultiByte = true;
     ShortString line;
     TranscodeNotes notes;
     TranscodeLine(utf8, RawPiece(text.substr(start, at - start)), line, notes);
     pc.append(reinterpret_cast<const char*>(line.Data + 1), line.Length());
+    if (replaced != nullptr && notes.ReplacedCount > 0) replaced->push_back({notes.ReplacedCharacter[0], start});
     return at;
 }
 
-std::string PcText(std::string_view text, const SourceEncoding& source) {
+std::string PcText(std::string_view text, const SourceEncoding& source, std::vector<ReplacedCharacter>* replaced) {
     std::string pc;
     pc.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
@@ -98,7 +91,7 @@ std::string PcText(std::string_view text, const SourceEncoding& source) {
             pc += SourceByte(text, at);
             at += 3;
         } else {
-            at = TranscodeRun(text, at, source, pc);
+            at = TranscodeCharacter(text, at, pc, replaced);
         }
     }
     return pc;

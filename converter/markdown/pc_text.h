@@ -2,8 +2,11 @@
 // Text between the Markdown source, the parser (UTF-8) and the PC character set.
 #pragma once
 
+#include <stdint.h>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/transcode.h"
 
@@ -19,5 +22,11 @@ ParserInput MakeParserInput(std::string_view source);
 
 // Text from the parser in the PC character set: its multi-byte characters
 // transcoded as those of a UTF-8 text file are, a control byte other than TAB
-// as '?', so that no source byte steers the document.
-std::string PcText(std::string_view text, const SourceEncoding& source);
+// as '?', so that no source byte steers the document. The characters that
+// have no form in the PC character set and became '?' are added to replaced.
+struct ReplacedCharacter {
+    uint32_t CodePoint;
+    size_t Offset;  // where it starts in the text
+};
+std::string PcText(std::string_view text, const SourceEncoding& source,
+                   std::vector<ReplacedCharacter>* replaced = nullptr);

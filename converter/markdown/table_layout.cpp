@@ -91,14 +91,9 @@ void LayOutTable(MarkdownLayoutState& state, cmark_node* table) {
     if (columns == 0) return;
     const uint8_t* alignments = cmark_gfm_extensions_get_table_alignments(table);
     std::vector<TableRow> rows = ReadRows(state, table, columns);
-    uint16_t room = TextWidth(state);
-    std::vector<uint16_t> widths = ColumnWidths(rows, columns, room);
+    std::vector<uint16_t> widths = ColumnWidths(rows, columns, TextWidth(state));
     uint32_t sourceLine = static_cast<uint32_t>(cmark_node_get_start_line(table));
-    std::string top = Border(widths, TopLeft, TopTee, TopRight);
-    if (VisibleWidth(top) > room)
-        WarnAt(state, sourceLine, 0,
-               "table of " + std::to_string(columns) + " columns is wider than the screen even with its cells wrapped");
-    EmitLine(state, top, sourceLine);
+    EmitLine(state, Border(widths, TopLeft, TopTee, TopRight), sourceLine);
     for (size_t r = 0; r < rows.size(); ++r) {
         EmitRow(state, rows[r], widths, alignments);
         if (rows[r].Header && r + 1 < rows.size()) EmitLine(state, Border(widths, LeftTee, Cross, RightTee), rows[r].SourceLine);

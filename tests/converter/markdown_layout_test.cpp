@@ -28,7 +28,7 @@ std::string ReadableLine(const MarkdownLayout& layout, size_t index) {
         if (line[at] == '\x0F') {
             text += "[m";
             for (const LaidMenuEntry& entry : layout.MenuEntries)
-                if (entry.Line == index && entry.MarkerOffset == at) text += std::to_string(entry.TargetLine);
+                if (entry.Line == index) text += std::to_string(entry.TargetLine);
             text += "]";
             continue;
         }
@@ -49,7 +49,8 @@ std::string Laid(const std::string& markdown, uint16_t width = 80) { return Laid
 std::string Warnings(const MarkdownLayout& layout) {
     std::string text;
     for (const LayoutWarning& warning : layout.Warnings)
-        text += std::to_string(warning.Line) + ":" + std::to_string(warning.Column) + ": " + warning.Text + "\n";
+        text += std::to_string(warning.Line) + ":" + std::to_string(warning.Column) + ": " +
+                (warning.ReplacedCharacter != 0 ? "U+" + std::to_string(warning.ReplacedCharacter) : warning.Text) + "\n";
     return text;
 }
 
@@ -154,12 +155,13 @@ TEST(MarkdownLayout, LinksToHeadingsInTextAreHighlighted) {
 
 TEST(MarkdownLayout, WarningsNameTheirLine) {
     MarkdownLayout layout = LayOutMarkdown(
-        "text\n\n<div align=\"center\">\n</div>\n\n<!-- a comment -->\n\nan <span>x</span>\n\n```\n" +
-            std::string(90, 'x') + "\n```\n",
+        "text\n\n<div align=\"center\">\n</div>\n\n<!-- a comment -->\n\nan <span>x</span>\n\n"
+        "a \xE2\x86\x92 b\n\n```\n\xE2\x86\x92\n```\n",
         {80});
+    // U+2192 (8594), the rightwards arrow, has no form in the PC character set.
     EXPECT_EQ(Warnings(layout),
               "3:1: HTML left out: <div align=\"center\">\n8:4: HTML left out: <span>\n8:11: HTML left out: </span>\n"
-              "11:0: code line of 90 columns is wider than the screen; 14 columns cannot be seen\n");
+              "10:3: U+8594\n13:1: U+8594\n");
 }
 
 TEST(MarkdownLayout, SourceThatIsNotUtf8IsThePcCharacterSet) {
