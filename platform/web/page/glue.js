@@ -97,7 +97,7 @@ for (let row = 0; row < Rows; ++row) rowElements.push(rows.appendChild(document.
 
 // What tests and the reader's tools may read: the run's state.
 const run = window.corvane = {exitCode: null, waiting: false, keysTaken: 0, starts: 0, downloads: [],
-                              printJobs: [], cursor, cells: () => cells.slice(), firstScreen: 0};
+                              printJobs: [], cursor, blinking, cells: () => cells.slice(), firstScreen: 0};
 
 function CharacterOf(byte) {
     return Glyphs[byte];
@@ -253,7 +253,7 @@ async function Start() {
             const old = CursorIndex();
             cursor = run.cursor = {column, row, visible: !!shown};
             const all = blinking !== !!blink;
-            blinking = !!blink;
+            blinking = run.blinking = !!blink;
             document.body.style.background = CssColours[border];
             DrawCell(old);
             DrawScreen(all);
@@ -373,8 +373,9 @@ function CellAt(event) {
 }
 
 // The key a click on a cell stands for: a key of the key-help row, or the
-// digit of a menu entry, that is the first digit 1 to 9 of the group of
-// cells clicked (one attribute, no two spaces running); -1 for none.
+// digit of a menu entry, that is the first digit 1 to 9 standing as a word
+// of its own (not in "Alt-1" or "12") in the group of cells clicked (words
+// with single spaces between them); -1 for none.
 function KeyAt(column, row) {
     const bytes = RowText(row, (byte) => String.fromCharCode(byte));
     if (row === Rows) {
@@ -384,13 +385,13 @@ function KeyAt(column, row) {
         }
         return -1;
     }
-    const attrAt = (c) => cells[((row - 1) * Columns + c - 1) * 2 + 1];
-    const inGroup = (c) => c >= 1 && c <= Columns && attrAt(c) === attrAt(column) &&
-                           !(bytes[c - 1] === " " && (bytes[c - 2] === " " || bytes[c] === " "));
+    const inGroup = (c) => c >= 1 && c <= Columns && !(bytes[c - 1] === " " && (bytes[c - 2] === " " || bytes[c] === " "));
+    const wordy = (character) => character !== undefined && /[0-9A-Za-z-]/.test(character);
     let first = column;
     while (inGroup(first - 1)) --first;
     for (let c = first; inGroup(c); ++c)
-        if (bytes[c - 1] >= "1" && bytes[c - 1] <= "9") return bytes.charCodeAt(c - 1);
+        if (bytes[c - 1] >= "1" && bytes[c - 1] <= "9" && !wordy(bytes[c - 2]) && !/[0-9]/.test(bytes[c] ?? ""))
+            return bytes.charCodeAt(c - 1);
     return -1;
 }
 
