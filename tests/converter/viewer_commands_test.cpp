@@ -155,3 +155,24 @@ TEST(ViewerTargetNamed, CarriedTargetsWithoutRegardToCase) {
             EXPECT_TRUE(target != nullptr && std::string(target->Name) == c.target) << c.value;
     }
 }
+
+TEST(PageNameFor, BaseNameUpperCasedWithHtml) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"readme.txt", "README.html"}, {"My Notes.md", "MY NOTES.html"}, {"a.b.c", "A.html"}, {"notes", "NOTES.html"}};
+    for (const auto& [matched, expected] : cases) {
+        ShortString name;
+        ASSERT_TRUE(PageNameFor(Short(matched), name)) << matched;
+        EXPECT_EQ(Text(name), expected) << matched;
+    }
+    // A base name of 250 bytes takes the ".html" whole; one of 251 would be cut.
+    ShortString name;
+    EXPECT_TRUE(PageNameFor(Short(std::string(250, 'a') + ".txt"), name));
+    EXPECT_FALSE(PageNameFor(Short(std::string(251, 'a') + ".txt"), name));
+}
+
+TEST(PageTestRunCommand, TheOpenerOpensThePage) {
+    ShortString command;
+    ASSERT_TRUE(PageTestRunCommand(Short("/usr/bin/xdg-open"), Short("IT'S.html"), 124, command));
+    EXPECT_EQ(Text(command), "'/usr/bin/xdg-open' 'IT'\\''S.html'");
+    EXPECT_FALSE(PageTestRunCommand(Short("/usr/bin/xdg-open"), Short("IT'S.html"), 30, command));
+}
