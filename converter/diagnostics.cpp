@@ -4,7 +4,7 @@
 #include "converter/messages.h"
 #include "format/document_text.h"
 #include "platform/console.h"
-#include "platform/transcode.h"
+#include "platform/system_text.h"
 
 // A file name and a text of 255 bytes each, each text byte up to three in
 // the system's form, and the place and kind between them.
@@ -43,7 +43,7 @@ void ReportDiagnostic(Diagnostics& diagnostics, DiagnosticKind kind, uint16_t li
     Append(report, kind == DiagnosticKind::Error ? ": error: " : ": warning: ");
     for (unsigned i = 1; i <= text.Length(); ++i) {
         uint8_t character[3];
-        Append(report, character, PcCharacterText(text[static_cast<uint8_t>(i)], character));
+        Append(report, character, SystemCharacter(text[static_cast<uint8_t>(i)], character));
     }
     ConsoleWriteReportLine(report.Bytes, report.Length);
     if (kind == DiagnosticKind::Error) ++diagnostics.Errors;

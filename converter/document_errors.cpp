@@ -3,7 +3,7 @@
 
 #include "converter/messages.h"
 #include "platform/console.h"
-#include "platform/transcode.h"
+#include "platform/system_text.h"
 
 // The label, in the PC character set, as the console's text.
 static void WriteLabel(const ShortString& label) {
@@ -11,7 +11,7 @@ static void WriteLabel(const ShortString& label) {
     AppendShownLabel(shown, label);
     for (unsigned i = 1; i <= shown.Length(); ++i) {
         uint8_t character[3];
-        uint8_t count = PcCharacterText(shown[static_cast<uint8_t>(i)], character);
+        uint8_t count = SystemCharacter(shown[static_cast<uint8_t>(i)], character);
         for (uint8_t j = 0; j < count; ++j) AppendByte(text, character[j]);
     }
     ConsoleWrite(text);

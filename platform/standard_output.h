@@ -8,10 +8,9 @@
 // a screen is shown on (whether or not that device can show one).
 bool OutputTakesText();
 
-// One byte of document text for standard output: CR is a line end, TAB
-// stays TAB, every other byte is its PC character; all in the system's own
-// text form. Gathered, and written in blocks.
-void WriteOutputByte(uint8_t byte);
+// Text for standard output, in the system's own text form already
+// (platform/system_text.h). Gathered, and written in blocks.
+void WriteOutputText(const uint8_t* text, uint8_t count);
 // Writes what is gathered; false when any of the text could not be written.
 bool FinishOutput();
 

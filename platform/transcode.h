@@ -31,7 +31,3 @@ struct TranscodeNotes {
 
 // The raw line in the PC character set: its first 255 bytes.
 void TranscodeLine(const SourceEncoding& encoding, const RawLine& raw, ShortString& line, TranscodeNotes& notes);
-
-// The other way, for messages: a byte of the PC character set in the
-// system's own text form, stored at out (room for 3 bytes); its count.
-uint8_t PcCharacterText(uint8_t byte, uint8_t* out);

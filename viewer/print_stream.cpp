@@ -1,6 +1,7 @@
 #include "viewer/print_stream.h"
 
 #include "format/document_text.h"
+#include "viewer/reader_text.h"
 
 constexpr uint8_t HeaderNumberWidth = 73;
 constexpr uint8_t HeaderEmptyLines = 5;
@@ -58,9 +59,9 @@ void PrintPageHeader(PrintStream& stream, uint16_t pageNumber) {
     for (uint8_t line = 0; line <= HeaderEmptyLines; ++line) WriteLineEnd(stream);
 }
 
+// A file gets the text a reader's system reads (reader_text.h), its style
+// codes as they are when asked for; the printer gets the PC's bytes and CR LF.
 void WriteDocumentByte(PrintStream& stream, uint8_t byte) {
-    if (byte == LineEnd) return WriteStreamBytes(stream, LineEndBytes, sizeof LineEndBytes);
-    if (byte == Tab) return WriteStreamBytes(stream, TabSpaces, TabWidth);
     for (const EpsonCommand& command : EpsonCommands) {
         if (command.Code != byte) continue;
         if (!stream.StyleCodes) return;
@@ -68,6 +69,12 @@ void WriteDocumentByte(PrintStream& stream, uint8_t byte) {
         else WriteStreamBytes(stream, command.Bytes, command.Length);
         return;
     }
+    if (stream.ToFile) {
+        uint8_t text[ReaderTextRoom];
+        return WriteStreamBytes(stream, text, ReaderText(byte, text));
+    }
+    if (byte == LineEnd) return WriteStreamBytes(stream, LineEndBytes, sizeof LineEndBytes);
+    if (byte == Tab) return WriteStreamBytes(stream, TabSpaces, TabWidth);
     WriteStreamBytes(stream, &byte, 1);
 }
 

@@ -13,8 +13,3 @@ void TranscodeLine(const SourceEncoding&, const RawLine& raw, ShortString& line,
     notes.RawUsed = length;
     notes.ReplacedCount = 0;
 }
-
-uint8_t PcCharacterText(uint8_t byte, uint8_t* out) {
-    out[0] = byte;
-    return 1;
-}

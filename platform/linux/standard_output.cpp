@@ -1,18 +1,12 @@
-// Document text on standard output in UTF-8 with LF line ends, and messages
-// on standard error.
+// Document text on standard output, and messages on standard error.
 #include "platform/standard_output.h"
 
 #include <string.h>
 #include <unistd.h>
 
-#include "format/document_text.h"
-#include "platform/linux/cp437.h"
 #include "platform/linux/output_buffer.h"
 #include "platform/linux/program_name.h"
 #include "platform/linux/terminal_mode.h"
-
-// The longest form of a character is 3 bytes.
-constexpr uint32_t LongestCharacter = 3;
 
 static uint8_t Gathered[4096];
 static uint32_t GatheredLength = 0;
@@ -25,15 +19,10 @@ static void WriteGathered() {
     GatheredLength = 0;
 }
 
-void WriteOutputByte(uint8_t byte) {
-    if (GatheredLength > sizeof(Gathered) - LongestCharacter) WriteGathered();
-    uint8_t* end = Gathered + GatheredLength;
-    if (byte == LineEnd || byte == Tab) {
-        *end = byte == LineEnd ? '\n' : Tab;
-        ++GatheredLength;
-    } else {
-        GatheredLength += Cp437Utf8(byte, end);
-    }
+void WriteOutputText(const uint8_t* text, uint8_t count) {
+    if (GatheredLength + count > sizeof Gathered) WriteGathered();
+    memcpy(Gathered + GatheredLength, text, count);
+    GatheredLength += count;
 }
 
 bool FinishOutput() {

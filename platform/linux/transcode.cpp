@@ -3,7 +3,6 @@
 #include <iconv.h>
 #include <locale.h>
 
-#include "platform/linux/cp437.h"
 #include "platform/linux/utf8.h"
 #include "platform/transcode.h"
 
@@ -134,5 +133,3 @@ void TranscodeLine(const SourceEncoding& encoding, const RawLine& raw, ShortStri
     notes.RawUsed = at;
     if (previous != nullptr) uselocale(previous);
 }
-
-uint8_t PcCharacterText(uint8_t byte, uint8_t* out) { return Cp437Utf8(byte, out); }

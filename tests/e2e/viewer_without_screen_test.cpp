@@ -55,7 +55,8 @@ constexpr char Refusal[] = "MANUAL.EXE: This document needs a full-screen termin
 const std::string FileDocument = std::string("fThe Manual\r") + "Plain \x06" "bold\x05 and \x03under\x04lined\r" +
                                  " 1\x0f" "12 Chapter\tone\t\tend\r" + "\r" + "caf\x82 \xb0 \x1b\r" +
                                  std::string(100, 'w') + "\r";
-const std::string FileDocumentText = "Plain bold and underlined\n 1 Chapter\tone\t\tend\n\ncaf\u00e9 \u2591 \u2190\n" +
+// A TAB is its eight spaces, as the page shows it.
+const std::string FileDocumentText = "Plain bold and underlined\n 1 Chapter        one                end\n\ncaf\u00e9 \u2591 \u2190\n" +
                                      std::string(100, 'w') + "\n";
 
 TEST_F(ViewerWithoutScreen, FileDocumentWritesItsTextAsShown) {

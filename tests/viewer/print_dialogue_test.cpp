@@ -108,11 +108,11 @@ TEST_F(PrintDialogue, KeysEachQuestionTakes) {
         std::string file;  // what reaches OUTFILE
     };
     const Case cases[] = {
-        {"lower-case letters", "fwn\r", PrintedLines(1, 30)},
+        {"lower-case letters", "fwn\r", SavedLines(1, 30)},
         // Down arrow arrives as scan code 80 ('P') and Del as 83 ('S'): no answers.
-        {"extended keys are no answer", "\x1b[BF\x1b[3~WN\r", PrintedLines(1, 30)},
-        {"Esc and Enter are no yes or no", "FW\r\x1b\rxN\r", PrintedLines(1, 30)},
-        {"other letters are ignored", "xFqSzN\r", PrintedLines(1, 23)},
+        {"extended keys are no answer", "\x1b[BF\x1b[3~WN\r", SavedLines(1, 30)},
+        {"Esc and Enter are no yes or no", "FW\r\x1b\rxN\r", SavedLines(1, 30)},
+        {"other letters are ignored", "xFqSzN\r", SavedLines(1, 23)},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Start("fT\r" + NumberedLines(30)));

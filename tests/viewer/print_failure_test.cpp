@@ -42,7 +42,7 @@ TEST_F(PrintFailure, FileSizeLimitGivesOutOfDiskSpaceAndKeepsWhatWasWritten) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no message, 3: no start";
-    EXPECT_EQ(ReadFileText(Directory.Path("OUTFILE")), PrintedLines(1, 100).substr(0, Limit));
+    EXPECT_EQ(ReadFileText(Directory.Path("OUTFILE")), SavedLines(1, 100).substr(0, Limit));
 }
 
 struct UncreatableName {

@@ -1,5 +1,7 @@
-// Sending the document to a file: plain text with CR LF line ends in the
-// current directory, style characters on request, the overwrite question.
+// Sending the document to a file: on Linux the text a reader's system reads
+// (UTF-8, LF line ends, a TAB as its eight spaces), as the viewer writes it
+// without a screen, in the current directory, style characters on request
+// as they are, the overwrite question.
 #include "print_fixture.h"
 
 class SendToFile : public PrintTest {};
@@ -12,15 +14,17 @@ TEST_F(SendToFile, TranslatesForAFile) {
         std::string written;
     };
     const Case cases[] = {
-        {"without style characters", "fT\rx\x10y\x11\tz\r", "WN\r", "xy        z\r\n"},
-        {"with style characters", "fT\rx\x10y\x11\tz\r", "WY\r", "x\x10y\x11        z\r\n"},
+        {"without style characters", "fT\rx\x10y\x11\tz\r", "WN\r", "xy        z\n"},
+        {"with style characters", "fT\rx\x10y\x11\tz\r", "WY\r", "x\x10y\x11        z\n"},
         {"every style code", "fT\r\x03" "a\x04\x06" "b\x05\x10" "c\x11\r", "WY\r",
-         "\x03" "a\x04\x06" "b\x05\x10" "c\x11\r\n"},
-        {"a menu entry", "fT\r1\x0f" "37 x\r", "WN\r", "1 x\r\n"},
+         "\x03" "a\x04\x06" "b\x05\x10" "c\x11\n"},
+        {"a menu entry", "fT\r1\x0f" "37 x\r", "WN\r", "1 x\n"},
+        // The PC's characters as UTF-8: e acute, box drawing, a control byte's glyph.
+        {"PC characters", "fT\rcaf\x82 \xc4\xb3\xda \x1b\r", "WN\r", "caf\u00e9 \u2500\u2502\u250c \u2190\n"},
         // Page breaks are counted, but nothing of them reaches a file.
-        {"no headers, form feeds or closing lines", "fT\r" + NumberedLines(100), "WN\r", PrintedLines(1, 100)},
-        {"the screen only", "fT\r" + NumberedLines(30), "SN\r", PrintedLines(1, 23)},
-        {"a name of the reader's", "fT\rab\r", "WNnotes.txt\r", "ab\r\n"},
+        {"no headers, form feeds or closing lines", "fT\r" + NumberedLines(100), "WN\r", SavedLines(1, 100)},
+        {"the screen only", "fT\r" + NumberedLines(30), "SN\r", SavedLines(1, 23)},
+        {"a name of the reader's", "fT\rab\r", "WNnotes.txt\r", "ab\n"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Start(c.text));
@@ -40,7 +44,7 @@ TEST_F(SendToFile, OverwriteQuestion) {
     Print("FWN\r\x1b\rN");
     EXPECT_EQ(ReadFileText(path), "old text");
     Print("FWN\ry");
-    EXPECT_EQ(ReadFileText(path), "new\r\n");
+    EXPECT_EQ(ReadFileText(path), "new\n");
 }
 
 // A FIFO of that name exists too: the question comes at once, without
@@ -71,5 +75,5 @@ TEST_F(SendToFile, StatusAndPromptsOnRow25) {
     PrintDocument(*State);
     EXPECT_EQ(RowText(25).substr(0, 18), "  SENDING TO FILE ");
     for (uint8_t column = 1; column <= 18; ++column) EXPECT_EQ(AttrAt(column, 25), 0x1E) << int(column);
-    EXPECT_EQ(ReadFileText(Directory.Path("OUTFILE")), "ab\r\n");
+    EXPECT_EQ(ReadFileText(Directory.Path("OUTFILE")), "ab\n");
 }

@@ -18,13 +18,16 @@ inline std::string PageHeader(int page) {
     return std::string(73 - number.size(), ' ') + number + "." + LineEnds(6);
 }
 
-// Lines "Lfirst" to "Llast" as they are sent: each ended by CR LF.
-inline std::string PrintedLines(int first, int last) {
+// Lines "Lfirst" to "Llast" as they are sent to the printer: each ended by CR LF.
+inline std::string PrintedLines(int first, int last, const char* lineEnd = "\r\n") {
     std::string text;
     for (int line = first; line <= last; ++line) {
         text += 'L';
         text += std::to_string(line);
-        text += "\r\n";
+        text += lineEnd;
     }
     return text;
 }
+
+// The same lines as a file saved on Linux holds them: each ended by LF.
+inline std::string SavedLines(int first, int last) { return PrintedLines(first, last, "\n"); }
