@@ -1,5 +1,6 @@
 // Printing and sending to a file from the DOS viewer in DOSBox: the file's
-// bytes are the Linux viewer's for the same document and answers; DOSBox has
+// text is the Linux viewer's for the same document and answers, in the PC's
+// bytes with CR LF where the Linux file has UTF-8 and LF; DOSBox has
 // no printer, so a print job ends at "PRINTER NOT READY"; a file that cannot
 // be made gives "File not found".
 #include <gtest/gtest.h>
@@ -19,6 +20,12 @@ static std::string FileDocument() {
     return text;
 }
 
+// A DOS file's text with the line ends of a Linux one (the document holds no byte above 127).
+static std::string WithLinuxLineEnds(std::string text) {
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+}
+
 TEST(DosViewerPrint, SendToFileAndThePrinterThatIsNotThere) {
     TestDocument toFile(FileDocument());
     TestDocument toPrinter("p  A document that may be printed\r" + NumberedLines(30));
@@ -34,11 +41,11 @@ TEST(DosViewerPrint, SendToFileAndThePrinterThatIsNotThere) {
     ASSERT_TRUE(runs.Run(cases));
 
     std::string whole = runs.DosFile("WHOLE.TXT");
-    EXPECT_EQ(whole, runs.LinuxFile("WHOLE.TXT"));
+    EXPECT_EQ(WithLinuxLineEnds(whole), runs.LinuxFile("WHOLE.TXT"));
     EXPECT_NE(whole.find("L1        after a tab\r\n"), std::string::npos);
     EXPECT_NE(whole.find("\x06" "bold\x05"), std::string::npos);  // style characters asked for
     std::string screen = runs.DosFile("SCREEN.TXT");
-    EXPECT_EQ(screen, runs.LinuxFile("SCREEN.TXT"));
+    EXPECT_EQ(WithLinuxLineEnds(screen), runs.LinuxFile("SCREEN.TXT"));
     EXPECT_EQ(screen.substr(0, 4), "L23 ");
     EXPECT_NE(runs.Dos(2).Screens[0].TrimmedRow(25).find("Overwrite"), std::string::npos);
 
