@@ -13,7 +13,7 @@ PREFIX ?= /usr/local
 
 .PHONY: all deps deps-build deps-package deps-test deps-fuzz configure configure-tests build-tests test unit-asan \
 	configure-fuzz fuzz coverage demo bench \
-	install uninstall package clean
+	install uninstall package dos-package clean
 
 # A build directory is configured once CMake has written its Makefile: a
 # configure that stopped half-way leaves only CMakeCache.txt and runs again.
@@ -91,6 +91,11 @@ uninstall: all
 # The Debian package, $(BUILD_DIR)/corvane_VERSION_ARCH.deb.
 package: deps-package all
 	cmake --build $(BUILD_DIR) --target package
+
+# The DOS package, $(BUILD_DIR)/CORVANE.ZIP: CVMAKE.EXE and its texts in the
+# layout of a FreeDOS package.
+dos-package: deps-package all
+	cmake --build $(BUILD_DIR) --target dos_package
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(COVERAGE_DIR)

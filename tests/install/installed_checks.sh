@@ -11,7 +11,7 @@ check_delivered() {
     local file
     for file in bin/cvmake share/man/man1/cvmake.1.gz share/man/man5/corvane.5.gz \
                 share/doc/corvane/README.md.gz share/doc/corvane/changelog.gz share/doc/corvane/copyright \
-                share/doc/corvane/manual.txt; do
+                share/doc/corvane/manual.txt share/corvane/dos/CVMAKE.EXE share/corvane/dos/README.TXT; do
         [ -f "$1/$file" ] || { echo "not installed: $file" >&2; return 1; }
     done
     local wrong
