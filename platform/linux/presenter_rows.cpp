@@ -2,7 +2,7 @@
 #include <string.h>
 
 #include "platform/bios_video.h"
-#include "platform/linux/cp437.h"
+#include "platform/shared/cp437.h"
 #include "platform/linux/escape_sequences.h"
 #include "platform/linux/presenter_state.h"
 #include "platform/linux/video_cells.h"

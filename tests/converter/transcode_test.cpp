@@ -8,7 +8,7 @@
 #include <string>
 
 #include "converter_fixture.h"
-#include "platform/linux/cp437.h"
+#include "platform/shared/cp437.h"
 #include "platform/transcode.h"
 
 static RawLine MakeRawLine(const std::string& bytes) {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/bios_video.h"
-#include "platform/linux/cp437.h"
+#include "platform/shared/cp437.h"
 #include "platform/linux/video_cells.h"
 #include "platform/video_memory.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/linux/cp437.h"
+#include "platform/shared/cp437.h"
 
 static std::string Utf8Of(uint8_t byte) {
     uint8_t bytes[4];

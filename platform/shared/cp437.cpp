@@ -1,4 +1,4 @@
-#include "platform/linux/cp437.h"
+#include "platform/shared/cp437.h"
 
 // The glyph of each byte, row by row of the code page.
 static constexpr uint16_t Glyphs[256] = {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+// The system text of Linux and of the web page's downloads, which Linux
+// readers save: LF line ends and UTF-8.
 #include "platform/system_text.h"
 
-#include "platform/linux/cp437.h"
+#include "platform/shared/cp437.h"
 
 uint8_t SystemLineEnd(uint8_t* out) {
     out[0] = '\n';
