@@ -8,8 +8,20 @@ FUZZ_SECONDS ?= 36
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The backstop for a test that has no time limit of its own.
 TEST_TIMEOUT ?= 300
-# Where `make install` puts things; DESTDIR, when given, is put in front.
+# Where `make install` puts things: the GNU directory variables, each of
+# which may be given (prefix or PREFIX, exec_prefix, bindir, datarootdir,
+# datadir, mandir, docdir); DESTDIR, when given, is put in front.
 PREFIX ?= /usr/local
+prefix ?= $(PREFIX)
+exec_prefix ?= $(prefix)
+bindir ?= $(exec_prefix)/bin
+datarootdir ?= $(prefix)/share
+datadir ?= $(datarootdir)
+mandir ?= $(datarootdir)/man
+docdir ?= $(datarootdir)/doc/corvane
+# The install script takes the folders as it runs (packaging/install_directories.cmake).
+INSTALL_FOLDERS = -DCMAKE_INSTALL_PREFIX="$(prefix)" -DCORVANE_BINDIR="$(bindir)" -DCORVANE_MANDIR="$(mandir)" \
+	-DCORVANE_DOCDIR="$(docdir)" -DCORVANE_DATADIR="$(datadir)"
 
 .PHONY: all deps deps-build deps-package deps-test deps-fuzz configure configure-tests build-tests test unit-asan \
 	configure-fuzz fuzz coverage demo bench \
@@ -83,10 +95,10 @@ bench: configure-tests
 	@./tools/bench $(BUILD_DIR)
 
 install: all
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake $(INSTALL_FOLDERS) -P $(BUILD_DIR)/cmake_install.cmake
 
 uninstall: all
-	@DESTDIR="$(DESTDIR)" ./tools/uninstall $(BUILD_DIR) "$(PREFIX)"
+	@DESTDIR="$(DESTDIR)" ./tools/uninstall $(BUILD_DIR) $(INSTALL_FOLDERS)
 
 # The Debian package, $(BUILD_DIR)/corvane_VERSION_ARCH.deb.
 package: deps-package all

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `make install` with PREFIX and DESTDIR under umask 077, the installed
 # cvmake converting a text, the same under CMake's install/strip, and
-# `make uninstall`.
+# `make uninstall`; the GNU directory variables moving each kind of file.
 set -euo pipefail
 source_dir=$1
 build_dir=$2
@@ -46,3 +46,18 @@ if [ -n "$left" ]; then
     exit 1
 fi
 [ ! -e "$root$prefix/share/doc/corvane" ] || { echo "share/doc/corvane is left" >&2; exit 1; }
+
+# bindir outside the prefix, the others inside it under other names; the
+# uninstall with the same variables takes every file away again.
+gnu=$scratch/gnu
+folders=(bindir=/usr/games mandir=$prefix/manuals docdir=$prefix/documents datadir=$prefix/data)
+run_gnu_make() { make -s -C "$source_dir" BUILD_DIR="$build_dir" PREFIX="$prefix" DESTDIR="$gnu" "${folders[@]}" "$@" >/dev/null; }
+run_gnu_make install
+for file in /usr/games/cvmake $prefix/manuals/man1/cvmake.1.gz $prefix/manuals/man5/corvane.5.gz \
+            $prefix/documents/copyright $prefix/documents/changelog.gz $prefix/data/corvane/dos/CVMAKE.EXE; do
+    [ -f "$gnu$file" ] || { echo "not installed by the GNU directory variables: $file" >&2; exit 1; }
+done
+[ ! -e "$gnu$prefix/bin" ] && [ ! -e "$gnu$prefix/share" ] || { echo "installed under the default folders too" >&2; exit 1; }
+run_gnu_make uninstall
+left=$(find "$gnu" ! -type d)
+[ -z "$left" ] || { echo "left after make uninstall with the GNU directory variables: $left" >&2; exit 1; }
