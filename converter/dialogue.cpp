@@ -6,6 +6,7 @@
 #include "converter/stop_converter.h"
 #include "converter/text_edits.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "toolkit/converter_line_editor.h"
 
 constexpr int16_t CompressorWidth = 25, ParametersWidth = 15, IndentWidth = 3;
@@ -24,9 +25,16 @@ static void Prompt(ConverterState& state, int16_t width, const char* prompt, Sho
     StopIfInputEnded(state);
 }
 
+// A refused answer from a pipe or a file would be followed by more of the
+// same, perhaps for ever: the run ends with the refusal instead.
+static void StopUnlessTyped(ConverterState& state, const char* head, const ShortString& name, const char* tail) {
+    if (!KeysFromTerminal()) FatalError(state, head, name, tail);
+}
+
 // A compression program that cannot be taken: its message and the bell,
 // and the dialogue goes back to its first question (false).
-static bool RefuseCompressor(const char* head, const ShortString& name, const char* tail) {
+static bool RefuseCompressor(ConverterState& state, const char* head, const ShortString& name, const char* tail) {
+    StopUnlessTyped(state, head, name, tail);
     WriteNamed(head, name, tail);
     ConsoleBell();
     ConsoleWriteLine();
@@ -48,9 +56,9 @@ static bool ChooseCompressor(ConverterState& state) {
 
     ShortString path;
     CompressorSearch search = FindCompressor(name, path);
-    if (search == CompressorSearch::NotFound) return RefuseCompressor("", name, " not found");
+    if (search == CompressorSearch::NotFound) return RefuseCompressor(state, "", name, " not found");
     if (search == CompressorSearch::PathTooLong)
-        return RefuseCompressor("Compression program path too long: ", path, ".  Max length: 89 bytes.");
+        return RefuseCompressor(state, "Compression program path too long: ", path, ".  Max length: 89 bytes.");
     settings.Compressor = path;
     settings.CompressorParameters = ShortString();
     WriteNamed("Compression program found as ", settings.Compressor);
@@ -96,6 +104,7 @@ static void AskIndent(ConverterState& state) {
         Prompt(state, IndentWidth, "Number of extra spaces to indent text from left: ", text, lastKey);
         CutTo(text, IndentDigits);
         if (lastKey == EndedByEsc || ParseIndent(text, state.Settings.Indent)) break;
+        StopUnlessTyped(state, "Invalid indent: ", text, ".  Must be range 0..79");
     }
     ConsoleWriteLine();
     ConsoleWriteLine();

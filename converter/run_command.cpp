@@ -3,7 +3,7 @@
 #include "platform/console.h"
 #include "platform/program_runner.h"
 
-int16_t RunCommand(const ShortString& command, uint8_t& exitStatus) {
+int16_t RunCommand(const ShortString& command, uint8_t& exitStatus, ChildOutput output) {
     ShortString commandText = command;
     CutTo(commandText, CommandLimit);
     if (commandText.Length() == 0) {
@@ -12,5 +12,5 @@ int16_t RunCommand(const ShortString& command, uint8_t& exitStatus) {
         ConsoleWriteLine();
         ConsoleSetForeground(7);
     }
-    return RunInterpreter(CommandInterpreter(), commandText, exitStatus);
+    return RunInterpreter(CommandInterpreter(), commandText, exitStatus, output);
 }

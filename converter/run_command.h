@@ -3,6 +3,7 @@
 #include <stdint.h>
 
 #include "format/short_string.h"
+#include "platform/program_runner.h"
 
 // The longest command passed on: "/C " and the command make at most the 127
 // characters of a DOS command tail.
@@ -14,4 +15,5 @@ constexpr uint8_t CommandLimit = 124;
 // exit status (which goes to exitStatus, for the callers that look at it),
 // 2 when the interpreter does not exist, another DOS error code when it
 // could not be started.
-int16_t RunCommand(const ShortString& command, uint8_t& exitStatus);
+// Silenced keeps the command's words out of the converter's log.
+int16_t RunCommand(const ShortString& command, uint8_t& exitStatus, ChildOutput output = ChildOutput::Shown);

@@ -1,5 +1,6 @@
 #include "converter/template_store.h"
 
+#include "converter/messages.h"
 #include "converter/stop_converter.h"
 #include "converter/template_block_layout.h"
 #include "format/document_block.h"
@@ -15,10 +16,11 @@ const TemplateLayout& TemplateFor(const ViewerTarget& target, uint16_t textLengt
 
 uint32_t ReadTemplate(ConverterState& state, const TemplateLayout& layout) {
     CarriedBlock block;
+    ShortString holder = CarriedBlockFileName();
     CarriedBlockStatus status = OpenCarriedBlock(TemplateBlockSize, block);
-    if (status == CarriedBlockStatus::NoExecutable) FatalError(state, "Cannot find CVMAKE.EXE");
+    if (status == CarriedBlockStatus::NoExecutable) FatalError(state, "Cannot find ", holder);
     if (status == CarriedBlockStatus::Unreadable) FatalError(state, "Error reading from data file");
-    ConsoleWrite("Reading data from CVMAKE.EXE");
+    WriteNamed("Reading data from ", holder);
     ConsoleWriteLine();
     if (!ReadCarriedBlock(block, layout.Offset, layout.StoredLength, state.TemplateBuffer))
         FatalError(state, "Error reading from data file");
@@ -29,6 +31,6 @@ uint32_t ReadTemplate(ConverterState& state, const TemplateLayout& layout) {
     uint32_t headLength = FindHeadLengthWith([buffer](uint32_t offset) { return ReadMemoryByte(buffer, offset); },
                                              layout.StoredLength, layout.ScanStart);
     if (headLength == 0 || headLength != layout.HeadLength)
-        FatalError(state, "No viewer template found in CVMAKE.EXE");
+        FatalError(state, "No viewer template found in ", holder);
     return headLength;
 }

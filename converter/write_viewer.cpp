@@ -85,11 +85,23 @@ static bool WritePage(ConverterState& state, FileHandle output, uint32_t capacit
     return FinishBase64(block) && WriteAll(output, page, tailStart, storedLength - tailStart);
 }
 
+// A viewer that could not be written whole is removed, closed first if
+// still open: nothing half-written stays. Then the run stops.
+[[noreturn]] static void DropViewer(ConverterState& state, FileHandle* open, const ShortString& outputName,
+                                    const char* message, const ShortString& name = ShortString()) {
+    if (open != nullptr) CloseFile(*open);
+    DeleteFile(outputName);
+    ForgetPartialFile();
+    FatalError(state, message, name);
+}
+
 // Head, text and its spaces to the capacity, and tail, then the indent, the
 // length word and the colours at their places in the DocumentBlock; a web
 // page gets its block whole at once. The text and its spaces go out in one
 // write: each write is a call of the system. A viewer that cannot be created
-// (a directory or a read-only file of that name) skips the file: false.
+// (a directory or a read-only file of that name) skips the file: false. The
+// file is noted as partial until it is a whole viewer, so that an interrupt
+// removes it too.
 static bool WriteViewerFile(ConverterState& state, const TemplateLayout& layout, uint32_t headLength,
                             const ShortString& outputName) {
     FileHandle output;
@@ -109,29 +121,19 @@ static bool WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
                         : WriteAll(output, state.TemplateBuffer, 0, headLength) &&
                               WriteAll(output, state.TextBuffer, 0, capacity) &&
                               WriteAll(output, state.TemplateBuffer, headLength, layout.StoredLength - headLength);
-    if (!written) {
-        CloseFile(output);
-        DeleteFile(outputName);
-        ForgetPartialFile();
-        FatalError(state, "File write error");
-    }
+    if (!written) DropViewer(state, &output, outputName, "File write error");
 
-    // The file is whole from here: a failed patch leaves it on disk.
-    ForgetPartialFile();
     uint32_t blockStart = headLength - BlockText;
     auto writeAt = [output, blockStart](uint32_t offset, const uint8_t* bytes, uint32_t count) {
         return WriteBytesAt(output, blockStart + offset, bytes, count);
     };
-    if (!page && !WriteDocumentSettingsWith(writeAt, capacity, SettingsOf(state))) {
-        CloseFile(output);
-        FatalError(state, "Error writing to ", outputName);
-    }
+    if (!page && !WriteDocumentSettingsWith(writeAt, capacity, SettingsOf(state)))
+        DropViewer(state, &output, outputName, "Error writing to ", outputName);
     // A close that fails may have lost written data: the file is no viewer then.
-    if (!CloseFile(output)) {
-        DeleteFile(outputName);
-        FatalError(state, "File write error");
-    }
-    if (!state.Target->DosProgram && !page && !MakeExecutable(outputName)) FatalError(state, "Error writing to ", outputName);
+    if (!CloseFile(output)) DropViewer(state, nullptr, outputName, "File write error");
+    if (!state.Target->DosProgram && !page && !MakeExecutable(outputName))
+        DropViewer(state, nullptr, outputName, "Error writing to ", outputName);
+    ForgetPartialFile();
     return true;
 }
 
@@ -139,10 +141,11 @@ static bool WriteViewerFile(ConverterState& state, const TemplateLayout& layout,
 // interpreter that could not be started stops the run. A command that does
 // not fit is not cut, since a cut name could name another file: the run
 // stops instead.
-static uint8_t RunOrStop(ConverterState& state, bool fits, const ShortString& command, const ShortString& outputName) {
+static uint8_t RunOrStop(ConverterState& state, bool fits, const ShortString& command, const ShortString& outputName,
+                         ChildOutput output = ChildOutput::Shown) {
     if (!fits) FatalError(state, "Command too long for ", outputName);
     uint8_t exitStatus;
-    int16_t result = RunCommand(command, exitStatus);
+    int16_t result = RunCommand(command, exitStatus, output);
     if (result == ProgramNotFound) FatalError(state, "", CommandInterpreter(), " not found");
     if (result != ProgramRan) FatalError(state, "Not enough memory");
     return exitStatus;
@@ -180,11 +183,13 @@ static bool DesktopShown() {
 // The test run: the viewer itself, DOSBox with a DOS viewer in it, or the
 // desktop's browser with a page. False, after a line that says so, for a
 // DOS viewer with no DOSBox to run it in or a page with no desktop to open
-// it: the run goes on without its test.
+// it: the run goes on without its test. DOSBox's console talk (its
+// configuration, the sound library) stays out of the log.
 static bool TestRun(ConverterState& state) {
     const ShortString& outputName = state.OutputName;
     ShortString command;
     bool fits;
+    ChildOutput output = ChildOutput::Shown;
     if (state.Target->WebPage) {
         ShortString opener;
         if (!DesktopShown() || !FindProgram(MakeShortString("xdg-open"), true, opener)) {
@@ -201,10 +206,11 @@ static bool TestRun(ConverterState& state) {
             return false;
         }
         fits = DosBoxTestRunCommand(dosbox, outputName, CommandLimit, command);
+        output = ChildOutput::Silenced;
     } else {
         fits = TestRunCommand(outputName, CommandLimit, command);
     }
-    RunOrStop(state, fits, command, outputName);
+    RunOrStop(state, fits, command, outputName, output);
     return true;
 }
 

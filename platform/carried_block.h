@@ -22,3 +22,8 @@ CarriedBlockStatus OpenCarriedBlock(uint32_t size, CarriedBlock& block);
 // Reads count bytes from offset in the block into buffer, then closes the
 // block; false when they cannot all be read.
 bool ReadCarriedBlock(CarriedBlock& block, uint32_t offset, uint32_t count, MemoryRef buffer);
+
+// The file the block is read from, as the messages name it: the
+// converter's own executable file (cvmake, or whatever it is called), or
+// CVMAKE.EXE where the system keeps no name for it.
+ShortString CarriedBlockFileName();

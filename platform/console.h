@@ -76,7 +76,9 @@ void ConsoleEndErrorLine();
 // ended first.
 void ConsoleWriteReportLine(const uint8_t* text, uint16_t length);
 
-// Ctrl-C (Ctrl-Break on the PC) no longer ends the program.
+// Ctrl-C and Ctrl-Break no longer end the program halfway, on DOS. Where an
+// interrupt is the ordinary way to stop a program (Linux), it still ends it,
+// cleanly: nothing half-written stays and the terminal is put back.
 void ConsoleBreakCheckOff();
 
 // Called before the program blocks: whatever the console has written, and

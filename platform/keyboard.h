@@ -26,3 +26,7 @@ bool KeyPressed();
 // InputEnded() becomes true.
 BiosKey ReadKeyExt();
 bool InputEnded();
+// Whether the keys are typed by a person (a terminal, the PC's keyboard)
+// rather than read from a pipe or a file, where a refused answer would only
+// be followed by more of the same.
+bool KeysFromTerminal();

@@ -33,4 +33,10 @@ constexpr int16_t MemoryNotShrunk = -2, MemoryNotRegrown = -3, TooLittleMemoryTo
 // status, else the DOS error code of the start or one of the memory codes
 // above. exitStatus receives the interpreter's exit status, 0 when it did
 // not run. After MemoryNotRegrown no more working memory may be obtained.
-int16_t RunInterpreter(const ShortString& interpreter, const ShortString& command, uint8_t& exitStatus);
+// Silenced sends the child's standard output and standard error nowhere, for
+// a program whose console talk is no part of the converter's log (DOSBox).
+// A child that an interrupt ended (Ctrl-C typed while it ran) ends the
+// program the same way afterwards, where an interrupt ends programs.
+enum class ChildOutput : uint8_t { Shown, Silenced };
+int16_t RunInterpreter(const ShortString& interpreter, const ShortString& command, uint8_t& exitStatus,
+                       ChildOutput output = ChildOutput::Shown);

@@ -23,3 +23,6 @@ bool ReadCarriedBlock(CarriedBlock& block, uint32_t offset, uint32_t count, Memo
                 ReadBlock(block.File, buffer, 0, count) == static_cast<int32_t>(count);
     return CloseFile(block.File) && read;
 }
+
+// The name DOS users know the converter by, whatever its file is called.
+ShortString CarriedBlockFileName() { return MakeShortString("CVMAKE.EXE"); }

@@ -18,3 +18,6 @@ BiosKey ReadKeyExt() {
 
 // The keyboard never runs out.
 bool InputEnded() { return false; }
+
+// INT 16h reads the keyboard, whatever standard input is.
+bool KeysFromTerminal() { return true; }

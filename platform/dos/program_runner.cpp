@@ -84,7 +84,10 @@ static int16_t StartInterpreter(const ShortString& interpreter, const uint8_t* t
     return result;
 }
 
-int16_t RunInterpreter(const ShortString& interpreter, const ShortString& command, uint8_t& exitStatus) {
+// A DOS child writes to the screen the converter's log is on: there is no
+// log apart to keep its words out of, and Ctrl-C is taken by the start-up.
+int16_t RunInterpreter(const ShortString& interpreter, const ShortString& command, uint8_t& exitStatus,
+                       ChildOutput) {
     exitStatus = 0;
     // The tail: its length, "/C " and the command (nothing for no command), CR.
     uint8_t tail[1 + TailLimit + 1];

@@ -1,6 +1,5 @@
 // The console services that read the same in both Linux consoles: the delay
 // and the break check.
-#include <signal.h>
 #include <time.h>
 
 #include "platform/console.h"
@@ -18,12 +17,7 @@ void ConsoleDelay(uint16_t milliseconds) {
 
 void SkipConsoleDelays(bool skip) { DelaysSkipped = skip; }
 
-static void IgnoreBreak(int) {}
-
-void ConsoleBreakCheckOff() {
-    struct sigaction action = {};
-    action.sa_handler = IgnoreBreak;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-}
+// On Linux an interrupt is how a user, a script or make stops a program:
+// it keeps ending the converter as every ending signal does (signals.h), the
+// file being written removed and the terminal put back.
+void ConsoleBreakCheckOff() {}

@@ -6,6 +6,8 @@
 #include "platform/bios_video.h"
 #include "platform/linux/console_stream.h"
 #include "platform/linux/console_stream_state.h"
+#include "platform/linux/program_end.h"
+#include "platform/linux/program_name.h"
 
 constexpr uint32_t OutputCapacity = 8192, OutputReserve = 128;
 
@@ -15,11 +17,25 @@ OutputBuffer StreamOutput = {OutputBytes, OutputCapacity, 0};
 static volatile sig_atomic_t AtRowStart = 1;
 static volatile sig_atomic_t PenForgotten = 0;
 
+// Said once, on standard error, when the log could not be written to
+// standard output: "cvmake: cannot write standard output".
+static void TellOfLostLog() {
+    static const char Tail[] = "cannot write standard output\n";
+    uint8_t line[ProgramPrefixRoom + sizeof Tail];
+    uint32_t length = CopyProgramPrefix(line);
+    memcpy(line + length, Tail, sizeof Tail - 1);
+    WriteFully(Stream.ErrorDescriptor, line, length + sizeof Tail - 1);
+}
+
+// A closed or failing output loses the text and the run goes on as before,
+// but it ends with a failure exit code (NoteOutputFailure).
 void FlushStream() {
     if (StreamOutput.Length > 0) {
         int descriptor = Stream.InErrorLine && !Stream.Terminal ? Stream.ErrorDescriptor : Stream.Descriptor;
-        // A closed or failing output loses the text; the run goes on as before.
-        WriteFully(descriptor, StreamOutput.Bytes, StreamOutput.Length);
+        if (!WriteFully(descriptor, StreamOutput.Bytes, StreamOutput.Length)) {
+            if (!OutputFailureNoted() && descriptor != Stream.ErrorDescriptor) TellOfLostLog();
+            NoteOutputFailure();
+        }
         StreamOutput.Length = 0;
     }
     AtRowStart = Stream.Column == Stream.Window.Left;

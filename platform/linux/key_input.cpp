@@ -10,6 +10,7 @@
 #include "platform/linux/key_input.h"
 #include "platform/keyboard.h"
 #include "platform/linux/signals.h"
+#include "platform/linux/test_hooks.h"
 
 struct KeyInput {
     int Descriptor = STDIN_FILENO;
@@ -65,6 +66,12 @@ static void AskForReport() {
 }
 
 bool InputEnded() { return Input.Ended; }
+
+static bool TakenAsTyped = false;
+
+void TakeKeysAsTyped(bool typed) { TakenAsTyped = typed; }
+
+bool KeysFromTerminal() { return TakenAsTyped || isatty(Input.Descriptor) == 1; }
 
 enum class FillResult : uint8_t { Read, TimedOut, Interrupted };
 

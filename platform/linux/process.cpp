@@ -97,7 +97,14 @@ void RunExitHook(int code) {
     if (Hook != nullptr) Hook(code);
 }
 
+static volatile sig_atomic_t OutputFailed = 0;
+
+void NoteOutputFailure() { OutputFailed = 1; }
+
+bool OutputFailureNoted() { return OutputFailed != 0; }
+
+// The hook writes the last of the text, so its failure counts too.
 void ExitProgram(int code) {
     RunExitHook(code);
-    exit(code);
+    exit(code == 0 && OutputFailed != 0 ? 1 : code);
 }

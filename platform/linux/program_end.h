@@ -11,3 +11,9 @@ void RunExitHook(int code);
 
 // Deletes the file NotePartialFile noted, if any. Safe in a signal handler.
 void DeletePartialFile();
+
+// Text meant for standard output or standard error could not be written:
+// the program then ends with exit code 1 however it ends normally, so that
+// a script can tell. Safe in a signal handler.
+void NoteOutputFailure();
+bool OutputFailureNoted();

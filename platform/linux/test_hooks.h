@@ -11,3 +11,7 @@ void SkipConsoleDelays(bool skip);
 
 // The most bytes the program may hold at once (0: no limit).
 void LimitMemory(uint32_t bytes);
+
+// Keys from a pipe count as typed at a terminal (KeysFromTerminal), for the
+// tests that stand in for a person.
+void TakeKeysAsTyped(bool typed);

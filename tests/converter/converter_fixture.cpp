@@ -81,6 +81,23 @@ RunResult RunCvmake(const std::string& directory, const std::vector<std::string>
     return result;
 }
 
+int RunCvmakeArranged(const std::string& directory, const std::vector<std::string>& arguments,
+                      const std::function<void()>& arrange) {
+    pid_t child = fork();
+    if (child == 0) {
+        arrange();
+        if (chdir(directory.c_str()) != 0) _exit(126);
+        std::vector<char*> argv = {const_cast<char*>(CVMAKE)};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(CVMAKE, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream stream(text);
@@ -119,7 +136,8 @@ std::string ConsoleCapture::ErrorText() const {
     return ErrorDescriptor >= 0 ? ReadBack(ErrorDescriptor) : "";
 }
 
-KeyScript::KeyScript(const std::string& bytes) {
+KeyScript::KeyScript(const std::string& bytes, bool piped) {
+    TakeKeysAsTyped(!piped);
     int ends[2];
     Descriptor = pipe(ends) == 0 ? ends[0] : -1;
     if (Descriptor < 0) return;
@@ -129,6 +147,7 @@ KeyScript::KeyScript(const std::string& bytes) {
 }
 
 KeyScript::~KeyScript() {
+    TakeKeysAsTyped(false);
     SetKeyInputDescriptor(STDIN_FILENO);
     if (Descriptor >= 0) close(Descriptor);
 }

@@ -1,6 +1,7 @@
 // Fixtures for the converter's tests: scratch directories of small files,
 // whole cvmake runs in plain mode, and console output and keys in-process.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,6 +28,12 @@ RunResult RunCvmake(const std::string& directory, const std::vector<std::string>
                     const std::vector<std::pair<std::string, std::string>>& environment = {},
                     Input inputKind = Input::Piped, const std::string& program = CVMAKE);
 
+// Runs the built cvmake in directory once arrange() has set up the child's
+// descriptors (run in the child, before the program starts); its exit code,
+// or 128 + the number of the signal that ended it.
+int RunCvmakeArranged(const std::string& directory, const std::vector<std::string>& arguments,
+                      const std::function<void()>& arrange);
+
 std::vector<std::string> SplitLines(const std::string& text);
 // Whether lines holds wanted as a whole line.
 bool HasLine(const std::string& text, const std::string& wanted);
@@ -47,9 +54,10 @@ private:
 // Keys for the program: bytes in a pipe, with the end of the input after them.
 // After Esc comes a byte without an Alt form (not a letter or a digit), or
 // the two would read as one Alt key.
+// Unless piped is true, the keys count as typed by a person at a terminal.
 class KeyScript {
 public:
-    explicit KeyScript(const std::string& bytes);
+    explicit KeyScript(const std::string& bytes, bool piped = false);
     ~KeyScript();
 
 private:

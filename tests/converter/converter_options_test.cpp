@@ -55,19 +55,7 @@ TEST_F(ConverterOptions, EveryQuestionAnsweredReadsNoInput) {
 
 // cvmake in directory with its standard output closed; its exit code.
 static int RunWithOutputClosed(const std::string& directory, const std::vector<std::string>& arguments) {
-    pid_t child = fork();
-    if (child == 0) {
-        close(STDOUT_FILENO);
-        if (chdir(directory.c_str()) != 0) _exit(126);
-        std::vector<char*> argv = {const_cast<char*>(CVMAKE)};
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(CVMAKE, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return RunCvmakeArranged(directory, arguments, [] { close(STDOUT_FILENO); });
 }
 
 // A standard output closed at the start lends its number to no file: the

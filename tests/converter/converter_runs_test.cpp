@@ -94,6 +94,8 @@ TEST(ConverterRun, LowerCaseDirectoryAndNames) {
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(HasLine(run.Output, "Reading docs/notes.txt . . .")) << run.Output;
     EXPECT_TRUE(HasLine(run.Output, "Reading docs/readme.txt . . ."));
+    // The templates come from cvmake's own file, named as it is.
+    EXPECT_TRUE(HasLine(run.Output, "Reading data from cvmake")) << run.Output;
     EXPECT_LT(run.Output.find("notes.txt"), run.Output.find("readme.txt"));
     EXPECT_TRUE(HasLine(run.Output, "Done!"));
     EXPECT_TRUE(HasLine(run.Output, "Thankyou for using Corvane."));
@@ -147,6 +149,20 @@ TEST(ConverterRun, InputEndingBeforeAnAnswerIsAFailure) {
         EXPECT_EQ(run.ExitCode, 1);
         EXPECT_TRUE(HasLine(run.Errors, "Input ended before the answer was given.")) << run.Errors;
     }
+}
+
+// `yes | cvmake a.txt`: answers from a pipe that a question refuses end the
+// run with the refusal at once, instead of being asked for again and again.
+TEST(ConverterRun, RefusedAnswerFromAPipeEndsTheRun) {
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("a.txt"), "text\r\n");
+    std::string yes;
+    for (int i = 0; i < 20000; ++i) yes += "y\n";
+    RunResult run = RunCvmake(directory.Path(), {"--no-compress", "a.txt"}, yes);
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Errors, "Invalid indent: y.  Must be range 0..79\n");
+    EXPECT_LT(run.Output.size(), 1000u) << run.Output.substr(0, 1000);
+    EXPECT_EQ(run.Output.find("Reading"), std::string::npos);
 }
 
 TEST(ConverterRun, TextFileLimits) {

@@ -8,6 +8,7 @@
 #include "converter/find_compressor.h"
 #include "platform/search_path.h"
 #include "converter_fixture.h"
+#include "platform/linux/console_stream.h"
 
 constexpr char CompressionQuestion[] = "program on the new executable file(s)? (Y/N)  ";
 constexpr char IndentPrompt[] = "Number of extra spaces to indent text from left: ";
@@ -179,6 +180,23 @@ TEST_F(Dialogue, IndentAnswers) {
     EXPECT_EQ(State->Settings.Indent, 0);
     Run("\r12\x1b\r");
     EXPECT_EQ(State->Settings.Indent, 0);
+}
+
+// From a pipe, an answer the dialogue refuses ends the run with the
+// refusal: asking again would only read more of the same, perhaps for ever.
+TEST_F(Dialogue, RefusedAnswerFromAPipeEndsTheRun) {
+    struct Case { const char* keys; const char* message; };
+    const Case cases[] = {
+        {"\r80\r79\r\r", "Invalid indent: 80.  Must be range 0..79\n$"},
+        {"\rab\r\x1b\r", "Invalid indent: ab.  Must be range 0..79\n$"},
+        {"Ynosuch\rN\r\r", "nosuch not found\n$"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EXIT({
+            SetConsoleOutput(2, false);
+            KeyScript script(c.keys, true);
+            RunDialogue(*State);
+        }, ::testing::ExitedWithCode(1), c.message) << c.keys;
 }
 
 // The compressor field holds 89 bytes of path and a space: a longer path is

@@ -1,5 +1,6 @@
 // The program runner: the command interpreter, its command, its results.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -121,8 +122,13 @@ TEST_F(RunCommandTest, CommandInterpreterNamesComspecOrTheShell) {
 
 // Ctrl-C in the terminal reaches the child and the converter alike: the
 // child gets it as usual, the converter waits on.
+// While the child runs an interrupt reaches it alone; a child that it ended
+// ends the converter by the same signal afterwards, as Ctrl-C typed would.
 TEST_F(RunCommandTest, KeyboardSignalsGoToTheChildOnly) {
     std::string after = Directory.Path("after");
-    EXPECT_EQ(RunCommand(Short("kill -INT $PPID; kill -INT $$; touch '" + after + "'"), Status), 0);
-    EXPECT_NE(access(after.c_str(), F_OK), 0);
+    EXPECT_EQ(RunCommand(Short("kill -INT $PPID; kill -QUIT $PPID; touch '" + after + "'"), Status), 0);
+    EXPECT_EQ(access(after.c_str(), F_OK), 0);
+    EXPECT_EXIT(RunCommand(Short("kill -INT $$; touch '" + after + ".not'"), Status),
+                ::testing::KilledBySignal(SIGINT), "");
+    EXPECT_NE(access((after + ".not").c_str(), F_OK), 0);
 }

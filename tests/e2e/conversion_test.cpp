@@ -114,13 +114,15 @@ TEST_F(ConversionTest, DamagedTemplateBlockStopsTheRun) {
     size_t blockStart = converter.find(block);
     ASSERT_NE(blockStart, std::string::npos) << "no TemplateBlock inside cvmake";
     converter.replace(blockStart + MarkerOffset(block), BlockMarkerLength, BlockMarkerLength, 'Y');
-    WriteFileText(Directory.Path("cvmake"), converter);
-    chmod(Directory.Path("cvmake").c_str(), 0755);
-    Program = Directory.Path("cvmake");
+    // The message names the converter's file as it is called.
+    WriteFileText(Directory.Path("mkviewer"), converter);
+    chmod(Directory.Path("mkviewer").c_str(), 0755);
+    Program = Directory.Path("mkviewer");
     WriteSource("doc.txt", "Some text\n");
     ConverterRun run = RunConverter({"doc.txt"}, PlainAnswers());
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_NE(run.Output.find("No viewer template found in CVMAKE.EXE"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("Reading data from mkviewer\n"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("No viewer template found in mkviewer"), std::string::npos) << run.Output;
     EXPECT_FALSE(FileThere(Directory.Path("DOC.EXE")));
 }
 

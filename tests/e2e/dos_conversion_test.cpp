@@ -95,26 +95,32 @@ TEST_F(DosConversion, UnknownTargetStopsBeforeAnyFile) {
     EXPECT_EQ(ReadFileText(Directory.Path("DOC.EXE")).substr(1, 3), "ELF");
 }
 
-// The compression prompt offers LZEXE.EXE; the test run starts DOSBox when
-// one is found along PATH (here a script that notes its arguments), and
-// otherwise says that there is none and goes on.
+// The compression prompt offers LZEXE.EXE (not found here: from a pipe that
+// ends the run); the test run starts DOSBox when one is found along PATH
+// (here a script that notes its arguments), and otherwise says that there
+// is none and goes on.
 TEST_F(DosConversion, LzexeOfferedAndTheTestRunInDosBox) {
     WriteSource("doc.txt", "Some text\n");
     std::string bin = Directory.MakeDirectory("bin");
     Environment.push_back({"PATH", bin});
-    ConverterRun noDosBox = RunConverter({"doc.txt"}, "Y\rN\rY");
+    ConverterRun offered = RunConverter({"doc.txt"}, "Y\r");
+    EXPECT_EQ(offered.ExitCode, 1) << offered.Output;
+    EXPECT_NE(offered.Output.find("Name of compression program: LZEXE.EXE"), std::string::npos) << offered.Output;
+    EXPECT_NE(offered.Output.find("LZEXE.EXE not found"), std::string::npos) << offered.Output;
+    ConverterRun noDosBox = RunConverter({"doc.txt"}, "N\rY");
     EXPECT_EQ(noDosBox.ExitCode, 0) << noDosBox.Output;
-    EXPECT_NE(noDosBox.Output.find("Name of compression program: LZEXE.EXE"), std::string::npos) << noDosBox.Output;
-    EXPECT_NE(noDosBox.Output.find("LZEXE.EXE not found"), std::string::npos) << noDosBox.Output;
     EXPECT_NE(noDosBox.Output.find("DOC.EXE is a DOS program, and no DOSBox was found to test it in"),
               std::string::npos)
         << noDosBox.Output;
     EXPECT_EQ(noDosBox.Output.find("Press any key"), std::string::npos) << noDosBox.Output;
 
-    WriteFileText(bin + "/dosbox", "#!/bin/sh\necho \"$@\" > dosbox.arguments\n");
+    // DOSBox talks on its console as it starts; none of that is cvmake's log.
+    WriteFileText(bin + "/dosbox", "#!/bin/sh\necho \"$@\" > dosbox.arguments\n"
+                                   "echo CONFIG:Loading chatter\necho ALSA lib chatter >&2\n");
     chmod((bin + "/dosbox").c_str(), 0755);
     ConverterRun withDosBox = RunConverter({"doc.txt"}, "N\rY" "Y" " ");
     EXPECT_EQ(withDosBox.ExitCode, 0) << withDosBox.Output;
+    EXPECT_EQ(withDosBox.Output.find("chatter"), std::string::npos) << withDosBox.Output;
     EXPECT_EQ(ReadFileText(Directory.Path("dosbox.arguments")), "-exit DOC.EXE\n");
     EXPECT_NE(withDosBox.Output.find("Press any key to return to Corvane"), std::string::npos) << withDosBox.Output;
 }
@@ -156,7 +162,7 @@ TEST_F(DosConversion, DamagedDosTemplatesStopTheRun) {
     WriteSource("doc.txt", "Some text\n");
     ConverterRun run = RunConverter({"doc.txt"}, PlainAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_NE(run.Output.find("No viewer template found in CVMAKE.EXE"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("No viewer template found in cvmake"), std::string::npos) << run.Output;
     EXPECT_FALSE(FileThere(Directory.Path("DOC.EXE")));
     Environment.clear();
     ConverterRun linux = RunConverter({"doc.txt"}, PlainAnswers);
