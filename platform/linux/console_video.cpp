@@ -3,60 +3,14 @@
 #include "platform/bios_video.h"
 #include "platform/linux/presenter.h"
 #include "platform/linux/service_start.h"
-#include "platform/linux/video_cells.h"
-#include "platform/shared/cell_console.h"
+#include "platform/shared/array_console.h"
 #include "platform/video_memory.h"
 
-constexpr TextAttr StartupAttr = 0x07;
+void StartConsole() { StartArrayConsole(); }
 
-void StartConsole() {
-    Window = ConsoleWindow{};
-    CurrentAttr = StartupAttr;
-    PlaceCursor(1, 1);
-}
-
-void ConsoleSetTextMode() {
-    BiosSetTextMode();
-    ClearVideoMemory(StartupAttr);
-    StartConsole();
-}
-
-static uint8_t* Cell(uint8_t column, uint8_t row) {
-    return VideoMemory() + CellOffset(column, row);
-}
-
-static void WriteCell(uint8_t column, uint8_t row, const uint8_t& character) {
-    Cell(column, row)[0] = character;
-    Cell(column, row)[1] = CurrentAttr;
-}
-
-static void FillRow(uint8_t row) {
-    for (uint8_t column = Window.Left; column <= Window.Right; ++column) WriteCell(column, row, ' ');
-}
-
-static void CopyRow(uint8_t from, uint8_t to) {
-    for (uint8_t column = Window.Left; column <= Window.Right; ++column) {
-        Cell(column, to)[0] = Cell(column, from)[0];
-        Cell(column, to)[1] = Cell(column, from)[1];
-    }
-}
-
-static void ScrollUpFrom(uint8_t top) {
-    for (uint8_t row = top; row < Window.Bottom; ++row) CopyRow(row + 1, row);
-    FillRow(Window.Bottom);
-    if (Window.Left == 1 && Window.Right == ScreenColumns) NotePresenterScroll(top, Window.Bottom, true);
-}
-
-void ConsoleInsertLine() {
-    uint8_t cursorRow = BiosCursorPosition().Row;
-    for (uint8_t row = Window.Bottom; row > cursorRow; --row) CopyRow(row - 1, row);
-    FillRow(cursorRow);
-    if (Window.Left == 1 && Window.Right == ScreenColumns) NotePresenterScroll(cursorRow, Window.Bottom, false);
-}
-
-void ConsoleClearScreen() {
-    for (uint8_t row = Window.Top; row <= Window.Bottom; ++row) FillRow(row);
-    PlaceCursor(Window.Left, Window.Top);
+// The presenter moves whole rows with the terminal's own scroll region.
+static void NoteRowsMoved(uint8_t top, uint8_t bottom, bool up, bool whole) {
+    if (whole) NotePresenterScroll(top, bottom, up);
 }
 
 void ConsoleBell() { PresenterBell(); }

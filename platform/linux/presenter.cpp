@@ -15,7 +15,7 @@
 #include "platform/linux/program_name.h"
 #include "platform/linux/signals.h"
 #include "platform/linux/terminal_mode.h"
-#include "platform/linux/video_cells.h"
+#include "platform/shared/video_cells.h"
 #include "platform/process.h"
 #include "platform/screen.h"
 

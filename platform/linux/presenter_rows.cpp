@@ -5,7 +5,7 @@
 #include "platform/shared/cp437.h"
 #include "platform/linux/escape_sequences.h"
 #include "platform/linux/presenter_state.h"
-#include "platform/linux/video_cells.h"
+#include "platform/shared/video_cells.h"
 
 // The most bytes one cell can take: a full colour change and its glyph.
 constexpr uint32_t CellRoom = 64;

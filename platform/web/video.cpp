@@ -1,37 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Video memory and the BIOS video state of the web viewer: one array of
-// cells that the glue reads at each sync, and what a colour VGA keeps: mode
-// 3, every probe answered, the blink / intensity switch, the border colour
-// and the cursor.
+// The BIOS video state of the web viewer, what a colour VGA keeps: mode 3,
+// every probe answered, the blink / intensity switch, the border colour and
+// the cursor; and the sync that hands them to the glue with the cells of
+// video memory (platform/shared/video_cells.cpp).
 #include "platform/bios_video.h"
-#include "platform/video_memory.h"
+#include "platform/shared/video_cells.h"
 #include "platform/web/web_platform.h"
 
-static uint8_t Cells[VideoMemorySize];
 static bool Blinking = true;
 static bool CursorShown = true;
 static ScreenPosition Cursor;
 static uint8_t Border = 0;
-
-uint8_t* VideoCells() { return Cells; }
-uint8_t VideoMemoryByte(uint16_t offset) { return Cells[offset]; }
-
-// One array stands for the cells of every adapter; a page shows no snow.
-void SelectVideoMemory(uint16_t, bool) {}
-
-void WriteVideoCells(uint16_t offset, const uint8_t* characters, uint8_t count, uint8_t attr) {
-    for (uint8_t* cell = Cells + offset; count > 0; --count, cell += 2) {
-        cell[0] = *characters++;
-        cell[1] = attr;
-    }
-}
-
-void ClearVideoMemory(uint8_t attr) {
-    for (uint16_t offset = 0; offset < VideoMemorySize; offset += 2) {
-        Cells[offset] = ' ';
-        Cells[offset + 1] = attr;
-    }
-}
 
 uint8_t BiosVideoMode() { return 3; }
 
@@ -60,4 +39,4 @@ void BiosSetCursorShape(uint8_t startLine, uint8_t endLine) {
 }
 bool CursorVisible() { return CursorShown; }
 
-void PresentScreen() { GluePresent(Cells, Cursor.Column, Cursor.Row, CursorShown, Blinking, Border); }
+void PresentScreen() { GluePresent(VideoMemory(), Cursor.Column, Cursor.Row, CursorShown, Blinking, Border); }

@@ -5,9 +5,6 @@
 
 #include "platform/web/glue_imports.h"
 
-// Video memory: VideoMemorySize bytes in the CellOffset layout.
-uint8_t* VideoCells();
-
 // Hands the cells, the cursor and the switches to the glue, which draws what
 // changed: the page's one sync.
 void PresentScreen();

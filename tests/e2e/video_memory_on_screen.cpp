@@ -7,7 +7,7 @@
 
 #include "platform/bios_video.h"
 #include "platform/shared/cp437.h"
-#include "platform/linux/video_cells.h"
+#include "platform/shared/video_cells.h"
 #include "platform/video_memory.h"
 
 namespace {

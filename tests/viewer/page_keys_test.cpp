@@ -1,7 +1,7 @@
 // The key loop's dispatch and the line and page movements at the document's ends.
 #include <cstring>
 
-#include "platform/linux/video_cells.h"
+#include "platform/shared/video_cells.h"
 #include "viewer_fixture.h"
 
 class PageKeys : public ViewerTest {

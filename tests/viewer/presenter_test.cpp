@@ -12,7 +12,7 @@
 #include "platform/console.h"
 #include "platform/linux/presenter.h"
 #include "platform/linux/service_start.h"
-#include "platform/linux/video_cells.h"
+#include "platform/shared/video_cells.h"
 #include "platform/screen.h"
 #include "platform/video_memory.h"
 #include "toolkit/display.h"

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/linux/test_hooks.h"
-#include "platform/linux/video_cells.h"
+#include "platform/shared/video_cells.h"
 #include "print_streams.h"
 #include "support/scratch_files.h"
 #include "viewer/print_document.h"

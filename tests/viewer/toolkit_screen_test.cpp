@@ -1,5 +1,5 @@
 // The screen toolkit: display detection, direct writes, attributes, blink and cursor.
-#include "platform/linux/video_cells.h"
+#include "platform/shared/video_cells.h"
 #include "toolkit/blink.h"
 #include "viewer_fixture.h"
 

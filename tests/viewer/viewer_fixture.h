@@ -29,7 +29,7 @@
 #include "platform/keyboard.h"
 #include "platform/linux/service_start.h"
 #include "platform/linux/test_hooks.h"
-#include "platform/linux/video_cells.h"
+#include "platform/shared/video_cells.h"
 #include "platform/process.h"
 #include "platform/video_memory.h"
 #include "support/viewer_services.h"

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "platform/video_memory.h"
 
-#include "platform/linux/video_cells.h"
+#include "platform/shared/video_cells.h"
 
 static uint8_t Cells[VideoMemorySize];
 
@@ -8,8 +9,8 @@ uint8_t* VideoMemory() { return Cells; }
 
 uint8_t VideoMemoryByte(uint16_t offset) { return Cells[offset]; }
 
-// One array stands for the cells of every adapter, and a terminal shows no
-// snow, so there is nothing to select and no retrace to wait for.
+// One array stands for the cells of every adapter, and a terminal or a page
+// shows no snow, so there is nothing to select and no retrace to wait for.
 void SelectVideoMemory(uint16_t, bool) {}
 
 void WriteVideoCells(uint16_t offset, const uint8_t* characters, uint8_t count, uint8_t attr) {
