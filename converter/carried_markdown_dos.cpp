@@ -5,6 +5,6 @@
 #include "converter/markdown_source.h"
 
 bool PrepareMarkdown(ConverterState& state) {
-    SkipFile(state, ": Markdown is converted by cvmake on Linux (CORVANE_TARGET=dos writes DOS viewers there)");
+    SkipFile(state, ": cvmake on Linux converts Markdown (CORVANE_TARGET=dos)");
     return false;
 }

@@ -91,12 +91,27 @@ static void PrepareTitleLine(ConverterState& state, const MarkdownLayout& layout
     prepared.EntryCount = 0;
 }
 
+// A laid-out line cut to 255 bytes still ends in the main attribute: a
+// style on at the cut is switched off in its last byte (any switch-off code
+// ends any highlight).
+static ShortString CutLaidLine(const std::string& text) {
+    ShortString line = ShortText(text);
+    if (text.size() <= 255) return line;
+    uint8_t style = 0;
+    for (unsigned i = 1; i <= 255; ++i) {
+        uint8_t byte = line[static_cast<uint8_t>(i)];
+        if (IsStyleCode(byte)) style = IsStyleSwitchOn(byte) ? byte : 0;
+    }
+    if (style != 0) line[255] = SwitchOffCodeFor(style);
+    return line;
+}
+
 // A laid-out line as a prepared one: cut to 255 bytes, runs of eight spaces
 // folded into TABs, its menu entry's marker found.
 static void PrepareLaidLine(ConverterState& state, const LaidLine& laid, const LaidMenuEntry* entry,
                             PreparedLine& prepared, uint16_t& width) {
     uint16_t dropped = 0;
-    ExpandAndFold(ShortText(laid.Text), prepared.Text, dropped, width);
+    ExpandAndFold(CutLaidLine(laid.Text), prepared.Text, dropped, width);
     prepared.SourceLine = Reported(laid.SourceLine);
     prepared.EntryCount = 0;
     if (laid.Text.size() > 255) {

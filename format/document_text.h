@@ -24,6 +24,11 @@ inline bool IsStyleSwitchOn(uint8_t byte) {
     return byte == UnderlineOn || byte == BoldOn || byte == ItalicsOn;
 }
 
+// The code that switches off what a switch-on code switched on.
+inline uint8_t SwitchOffCodeFor(uint8_t onCode) {
+    return onCode == UnderlineOn ? UnderlineOff : onCode == BoldOn ? BoldOff : ItalicsOff;
+}
+
 inline bool IsDigit(uint8_t byte) { return byte >= '0' && byte <= '9'; }
 
 // The first byte of a text that has a title line: '#' (no printing),

@@ -21,10 +21,6 @@ struct InlineLayout {
 // without its styles, so that no input can exhaust the stack.
 constexpr uint32_t MaxInlineNesting = 64;
 
-static char OffCodeFor(uint8_t onCode) {
-    return static_cast<char>(onCode == UnderlineOn ? UnderlineOff : onCode == BoldOn ? BoldOff : ItalicsOff);
-}
-
 static void AddCode(InlineLayout& layout, char code) { layout.Result.push_back({AtomKind::Text, std::string(1, code), 0}); }
 
 // The display's codes do not nest: closing an inner style switches the outer
@@ -35,7 +31,7 @@ static void PushStyle(InlineLayout& layout, uint8_t onCode) {
 }
 
 static void PopStyle(InlineLayout& layout) {
-    AddCode(layout, OffCodeFor(layout.Styles.back()));
+    AddCode(layout, static_cast<char>(SwitchOffCodeFor(layout.Styles.back())));
     layout.Styles.pop_back();
     if (!layout.Styles.empty()) AddCode(layout, static_cast<char>(layout.Styles.back()));
 }
@@ -154,6 +150,9 @@ Atoms InlineAtoms(MarkdownLayoutState& state, cmark_node* parent, uint8_t baseSt
 
 // Walked without recursion: the text nodes of parent in order.
 std::string PlainText(cmark_node* parent) {
+    cmark_node* only = cmark_node_first_child(parent);
+    if (only != nullptr && cmark_node_next(only) == nullptr && cmark_node_get_type(only) == CMARK_NODE_TEXT)
+        return Literal(only);
     std::string text;
     cmark_iter* iter = cmark_iter_new(parent);
     for (cmark_event_type event; (event = cmark_iter_next(iter)) != CMARK_EVENT_DONE;) {

@@ -13,14 +13,6 @@ uint16_t VisibleWidth(const std::string& line) {
     return width;
 }
 
-static char OffCodeFor(uint8_t onCode) {
-    switch (onCode) {
-    case UnderlineOn: return static_cast<char>(UnderlineOff);
-    case BoldOn: return static_cast<char>(BoldOff);
-    default: return static_cast<char>(ItalicsOff);
-    }
-}
-
 struct Wrapping {
     uint16_t Limit;
     std::vector<std::string> Lines;
@@ -36,8 +28,17 @@ static void AppendByte(Wrapping& wrapping, char c) {
     wrapping.Line += c;
 }
 
+static void AppendAtom(Wrapping& wrapping, const Atom& atom) {
+    if (atom.Width != atom.Bytes.size()) {
+        for (char c : atom.Bytes) AppendByte(wrapping, c);
+        return;
+    }
+    wrapping.Line += atom.Bytes;
+    wrapping.Width = static_cast<uint16_t>(wrapping.Width + atom.Width);
+}
+
 static void EndLine(Wrapping& wrapping) {
-    if (wrapping.Style != 0) wrapping.Line += OffCodeFor(wrapping.Style);
+    if (wrapping.Style != 0) wrapping.Line += static_cast<char>(SwitchOffCodeFor(wrapping.Style));
     wrapping.Lines.push_back(std::move(wrapping.Line));
     wrapping.Line.clear();
     wrapping.Width = 0;
@@ -82,8 +83,7 @@ std::vector<std::string> WrapAtoms(const Atoms& atoms, uint16_t width) {
         if (wrapping.Width + wordWidth > wrapping.Limit) {
             AppendCutWord(wrapping, atoms, i, end);
         } else {
-            for (size_t k = i; k < end; ++k)
-                for (char c : atoms[k].Bytes) AppendByte(wrapping, c);
+            for (size_t k = i; k < end; ++k) AppendAtom(wrapping, atoms[k]);
         }
         i = end;
     }

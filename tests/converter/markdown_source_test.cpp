@@ -123,3 +123,20 @@ TEST_F(MarkdownSourceTest, LimitsAfterLayout) {
     reports = ReportsOf("longer.md", paragraphs(1000, 71));
     EXPECT_EQ(reports, std::vector<std::string>{":1727: error: the document lays out into 73001 bytes; a viewer holds 63000"});
 }
+
+// A laid-out line longer than a work line is cut at 255 bytes with a
+// warning, and still ends in the main attribute.
+TEST_F(MarkdownSourceTest, LinesPast255BytesAreCutInTheMainAttribute) {
+    std::vector<std::string> reports = ReportsOf("doc.md", "```\n" + std::string(300, 'c') + "\n```\n");
+    EXPECT_EQ(reports, (std::vector<std::string>{":2: warning: line longer than 255 bytes once laid out: 49 bytes cut",
+                                                 ":2: warning: line is 255 columns wide; the screen shows 80, the rest "
+                                                 "cannot be seen"}));
+    // Words in emphasis and strong at once: six bytes of codes for each
+    // letter, so that a line of 80 columns passes 255 bytes.
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "***a*** ";
+    std::string text = PrepareNamed("doc.md", words + "\n");
+    std::string line = LineOf(text, 2);
+    ASSERT_EQ(line.size(), 255u);
+    EXPECT_TRUE(line.back() == '\x05' || line.back() == '\x04' || line.back() == '\x11');
+}

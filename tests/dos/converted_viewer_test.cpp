@@ -1,6 +1,6 @@
 // A DOS viewer as cvmake writes it (CORVANE_TARGET=dos), of the sample
-// manual, in DOSBox: the same screens as the Linux viewer shows for the
-// document in its block.
+// manual and of the Markdown guide, in DOSBox: the same screens as the Linux
+// viewer shows for the document in its block.
 #include <gtest/gtest.h>
 
 #include "dos/converter_runs.h"
@@ -44,4 +44,27 @@ TEST(ConvertedDosViewer, SampleManualShowsWhatTheLinuxViewerShows) {
     ComparedRuns runs;
     ASSERT_TRUE(runs.Run(cases));
     EXPECT_EQ(runs.Dos(0).Screens[0].TrimmedRow(1).substr(0, 7), "Corvane");
+}
+
+// The Markdown guide: its main menu from the table of contents, Alt-3 to a
+// heading, a digit of the page's own sub-menu, find through bold codes.
+TEST(ConvertedDosViewer, MarkdownGuideShowsWhatTheLinuxViewerShows) {
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("GUIDE.MD"), ReadFileText(CORVANE_SOURCE_DIR "/examples/guide.md"));
+    ASSERT_EQ(RunCvmakeForDos(directory.Path(), "GUIDE.MD", "N\rN"), 0);
+    std::string viewer = ReadFileText(directory.Path("GUIDE.EXE"));
+    ASSERT_EQ(viewer.substr(0, 2), "MZ");
+    TestDocument document = DocumentIn(viewer, 100);
+    ASSERT_FALSE(document.Text.empty());
+    EXPECT_EQ(viewer, DosViewerBytes(document));
+
+    const std::vector<ViewerCase> cases = {
+        {"GUIDE", document,
+         DosKeys().Snap().Extended(ScanAlt1 + 2).Snap().Extended(ScanAlt0).Snap().Text("f").Text("strong emphasis")
+             .Enter().Snap().Extended(ScanEnd).Text("1").Snap().Esc()},
+    };
+    ComparedRuns runs;
+    ASSERT_TRUE(runs.Run(cases));
+    EXPECT_EQ(runs.Dos(0).Screens[0].TrimmedRow(1).substr(0, 22), "Corvane Markdown guide");
+    EXPECT_EQ(runs.Dos(0).Screens[1].TrimmedRow(2), "Code");
 }

@@ -192,6 +192,24 @@ TEST(DosConverter, SourcesOverTheLimitsAreRefused) {
     EXPECT_TRUE(session.DriveFile("MOST.EXE") == LinuxDosViewer("MOST.TXT", most, Defaults));
 }
 
+// CVMAKE.EXE reads no Markdown: the source is skipped with the message, the
+// text beside it is converted, and the run ends with exit code 1.
+TEST(DosConverter, MarkdownIsLeftToCvmakeOnLinux) {
+    ConverterSession session;
+    session.AddFileBytes("GUIDE.MD", "# Guide\r\n\r\nText\r\n");
+    session.AddFileBytes("NOTES.TXT", "Notes\r\n");
+    size_t markdown = session.AddRun("CVMAKE GUIDE.MD", AnswerKeys(Defaults));
+    size_t both = session.AddRun("CVMAKE *.*", AnswerKeys(Defaults));
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    EXPECT_TRUE(ScreenHasRow(session.Result(markdown).ExitScreen,
+                             "Skipping GUIDE.MD: cvmake on Linux converts Markdown (CORVANE_TARGET=dos)"));
+    EXPECT_EQ(session.Result(markdown).ExitCode, 1);
+    EXPECT_FALSE(session.DriveFileExists("GUIDE.EXE"));
+    EXPECT_EQ(session.Result(both).ExitCode, 1);
+    EXPECT_TRUE(session.DriveFile("NOTES.EXE") == LinuxDosViewer("NOTES.TXT", "Notes\r\n", Defaults));
+}
+
 // Disks that fill up while the viewer is written: one cluster free (the
 // first write fails), half the viewer's clusters free, one cluster short of
 // the viewer (the last write fails). The disks are made and read by the
