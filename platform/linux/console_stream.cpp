@@ -56,6 +56,7 @@ void SendStreamSequence(uint32_t count, char final) {
 
 // Every colour goes out explicitly, so the text looks the same in every theme.
 void SendStreamAttr(TextAttr attr) {
+    if (!Stream.Colours) return;
     if (PenForgotten != 0) {
         PenForgotten = 0;
         Stream.Pen.Known = false;
@@ -90,6 +91,7 @@ void SetConsoleOutput(int descriptor, bool terminal) {
     Stream.Descriptor = Stream.ErrorDescriptor = descriptor;
     Stream.InErrorLine = false;
     Stream.Terminal = terminal;
+    Stream.Colours = true;
     Stream.TrueColour = NamesTrueColour(getenv("COLORTERM"));
     Stream.Window = ConsoleWindow{};
     Stream.Column = Stream.Row = 1;
@@ -97,6 +99,8 @@ void SetConsoleOutput(int descriptor, bool terminal) {
     Stream.SequenceLength = 0;
     ClearStreamRow();
 }
+
+void SetConsoleColours(bool colours) { Stream.Colours = colours; }
 
 void SetConsoleErrorOutput(int descriptor) {
     FlushStream();

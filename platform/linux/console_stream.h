@@ -10,6 +10,9 @@
 // sequences and colours; without, plain lines. The row model starts blank,
 // and the error lines go to the same descriptor.
 void SetConsoleOutput(int descriptor, bool terminal);
+// On a terminal: text without colours from now on (until the next
+// SetConsoleOutput), the rest of its escape sequences kept.
+void SetConsoleColours(bool colours);
 // Plain text only: the error lines go to descriptor from now on.
 void SetConsoleErrorOutput(int descriptor);
 

@@ -28,6 +28,7 @@ struct StreamConsole {
     int ErrorDescriptor = STDOUT_FILENO;  // for the error lines of plain text
     bool InErrorLine = false;
     bool Terminal = false;
+    bool Colours = true;  // on a terminal: SGR colours, unless SetConsoleColours(false)
     bool TrueColour = false;
     TextAttr Attr = StartupAttr;
     ConsoleWindow Window;

@@ -1,4 +1,5 @@
 // The converter's console: clearing, line operations, bell and delay, and the terminal's hand-back and exit hooks.
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -71,17 +72,24 @@ void ConsoleBell() {
 
 void ConsoleSyncBeforeWait() { FlushStream(); }
 
-// The terminal as it was: default colours, the cursor shown, and at exit a
-// fresh line for the shell. Joined at compile time, so that the signal
-// handlers only write them and never touch the gathered text, which the code
-// they interrupted may be appending to.
-static constexpr auto HandBackText = JoinSequences(AttributesReset, CursorShow);
-static constexpr auto HandBackOnNewLineText = JoinSequences(AttributesReset, "\r\n", CursorShow);
+// The terminal as it was: default colours (when it was given any), the
+// cursor shown, and at exit a fresh line for the shell. Joined at compile
+// time, so that the signal handlers only write them and never touch the
+// gathered text, which the code they interrupted may be appending to.
+static constexpr auto ColoursBackText = JoinSequences(AttributesReset);
+static constexpr auto CursorBackText = JoinSequences(CursorShow);
+static constexpr auto CursorBackOnNewLineText = JoinSequences("\r\n", CursorShow);
+
+static void WriteHandBack(bool onNewLine) {
+    if (Stream.Colours) WriteSequences(Stream.Descriptor, ColoursBackText);
+    if (onNewLine) WriteSequences(Stream.Descriptor, CursorBackOnNewLineText);
+    else WriteSequences(Stream.Descriptor, CursorBackText);
+}
 
 // For a child program (the caller has flushed) and for a stop (from the
 // signal handler: the text gathered meanwhile goes out after the continue).
 static void HandStreamBack() {
-    if (Stream.Terminal) WriteSequences(Stream.Descriptor, HandBackText);
+    if (Stream.Terminal) WriteHandBack(false);
     ForgetPen();
 }
 
@@ -95,15 +103,15 @@ static void RestoreAtExit(int) {
         if (!Stream.Terminal && !StreamRowIsEmpty()) EmitStreamRowText();
         FlushStream();
     }
-    if (Stream.Terminal) {
-        if (WrittenAtRowStart()) WriteSequences(Stream.Descriptor, HandBackText);
-        else WriteSequences(Stream.Descriptor, HandBackOnNewLineText);
-    }
+    if (Stream.Terminal) WriteHandBack(!WrittenAtRowStart());
     RestoreTerminalModes();
 }
 
+// Colours follow the common conventions: none with NO_COLOR set or on a
+// dumb terminal (and none in plain text).
 void StartConsole() {
     SetConsoleOutput(STDOUT_FILENO, IsTerminal(STDOUT_FILENO));
+    SetConsoleColours(ColoursWanted(getenv("NO_COLOR"), getenv("TERM")));
     SetConsoleErrorOutput(STDERR_FILENO);
     Stream.Attr = StartupAttr;
     TakeTerminal(STDIN_FILENO);

@@ -69,3 +69,8 @@ void SendPen(OutputBuffer& output, SentPen& sent, TerminalPen pen, bool trueColo
 bool NamesTrueColour(const char* colourTerm) {
     return colourTerm != nullptr && (strcmp(colourTerm, "truecolor") == 0 || strcmp(colourTerm, "24bit") == 0);
 }
+
+bool ColoursWanted(const char* noColour, const char* term) {
+    bool noColourSet = noColour != nullptr && noColour[0] != '\0';
+    return !noColourSet && !(term != nullptr && strcmp(term, "dumb") == 0);
+}

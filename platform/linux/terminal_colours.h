@@ -31,3 +31,8 @@ void SendPen(OutputBuffer& output, SentPen& sent, TerminalPen pen, bool trueColo
 
 // Whether a COLORTERM value announces 24-bit colour ("truecolor" or "24bit").
 bool NamesTrueColour(const char* colourTerm);
+
+// Whether text may be coloured, by the values of NO_COLOR and TERM (either
+// may be unset): not when NO_COLOR is set to anything but the empty text,
+// nor on a terminal that TERM calls dumb.
+bool ColoursWanted(const char* noColour, const char* term);

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/linux/console_stream.h"
 #include "platform/linux/service_start.h"
+#include "platform/linux/terminal_colours.h"
 #include "platform/linux/terminal_mode.h"
 #include "platform/process.h"
 
@@ -132,6 +133,41 @@ TEST(TerminalConsole, VgaPaletteForTrueColourTerminals) {
         EXPECT_EQ(capture.Text(), "\x1b[0;38;2;170;85;0;48;2;0;0;170mx");
     }
     unsetenv("COLORTERM");
+}
+
+TEST(TerminalConsole, ColoursWantedByTheEnvironment) {
+    struct Case { const char* noColour; const char* term; bool wanted; };
+    const Case cases[] = {
+        {nullptr, "xterm-256color", true}, {nullptr, nullptr, true}, {"", "xterm", true},
+        {"1", "xterm", false},              {"0", nullptr, false},    {nullptr, "dumb", false},
+        {nullptr, "dumb-ish", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ColoursWanted(c.noColour, c.term), c.wanted)
+            << (c.noColour ? c.noColour : "(unset)") << " " << (c.term ? c.term : "(unset)");
+}
+
+// Without colours the text and its moves stay; no SGR goes out, not even
+// the reset at the end.
+TEST(TerminalConsole, WithoutColoursNoColourSequence) {
+    {
+        ConsoleCapture capture(true);
+        SetConsoleColours(false);
+        ConsoleSetAttr(0x1F);
+        ConsoleWrite("ab");
+        ConsoleGotoXY(1, 1);
+        ConsoleSetAttr(0x4E);
+        ConsoleWrite("c");
+        EXPECT_EQ(capture.Text(), "ab\x1b[2Dc");
+    }
+    EXPECT_EXIT({
+        StartConsole();
+        SetConsoleOutput(2, true);
+        SetConsoleColours(false);
+        ConsoleSetAttr(0x1F);
+        ConsoleWrite("half a row");
+        ExitProgram(3);
+    }, ::testing::ExitedWithCode(3), "^half a row\r\n\x1b\\[\\?25h$");
 }
 
 // At the end the terminal gets its default colours, a visible cursor and a

@@ -25,6 +25,34 @@ static void ExpectColours(const PtyScreen& screen, int column, int row, int fore
     EXPECT_EQ(cell.Background.Index, background) << column << "," << row << " " << cell.Text;
 }
 
+// The common conventions for colour: NO_COLOR set to anything but the
+// empty text, or a dumb terminal, and no SGR sequence is sent at all; the
+// text is the same.
+TEST(ConverterTerminal, NoColoursWhenTheEnvironmentSaysSo) {
+    struct Case { const char* name; const char* value; bool coloured; };
+    const Case cases[] = {{"NO_COLOR", "1", false}, {"TERM", "dumb", false}, {"NO_COLOR", "", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + c.value);
+        PtyScreen screen;
+        screen.SetEnvironment(c.name, c.value);
+        ASSERT_TRUE(screen.Start({CVMAKE}));
+        ASSERT_TRUE(screen.WaitForText("Press any key to continue"));
+        int banner = RowHolding(screen, "CORVANE  V2.6    TEXT FILE TO .EXE CONVERTER");
+        ASSERT_GT(banner, 0) << screen.ScreenText();
+        EXPECT_NE(RowHolding(screen, " Colour option 18: "), 0);
+        screen.Send(" ");
+        EXPECT_EQ(screen.WaitForExit(), 1);
+        bool sgr = false;
+        const std::string& output = screen.Output();
+        for (size_t at = output.find("\x1b["); at != std::string::npos; at = output.find("\x1b[", at + 1)) {
+            size_t end = output.find_first_not_of("0123456789;", at + 2);
+            sgr = sgr || (end != std::string::npos && output[end] == 'm');
+        }
+        EXPECT_EQ(sgr, c.coloured);
+        EXPECT_EQ(screen.CellAt(10, banner).Foreground.Default, !c.coloured);
+    }
+}
+
 TEST(ConverterTerminal, UsageAndChartInColour) {
     PtyScreen screen;
     ASSERT_TRUE(screen.Start({CVMAKE}));

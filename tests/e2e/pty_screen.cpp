@@ -42,7 +42,7 @@ PtyScreen::PtyScreen(int columns, int rows) : Columns(columns), Rows(rows) {
     vterm_screen_set_callbacks(Screen, &ScreenCallbacks, this);
     vterm_screen_reset(Screen, 1);
     EnvironmentChanges["TERM"] = "xterm-256color";
-    EnvironmentRemovals = {"COLORTERM", "TMUX"};
+    EnvironmentRemovals = {"COLORTERM", "TMUX", "NO_COLOR"};
 }
 
 PtyScreen::~PtyScreen() {
