@@ -114,3 +114,20 @@ TEST_F(WebConversion, TestRunThroughXdgOpenOnADesktop) {
     EXPECT_EQ(ReadFileText(Directory.Path("opened")), "DOC.html\n");
     EXPECT_NE(desktop.Output.find("Press any key to return to Corvane"), std::string::npos) << desktop.Output;
 }
+
+// A disk that fills up in the page's head, its block or its tail leaves no
+// partial page, and says so.
+TEST_F(WebConversion, FullDiskLeavesNoPartialPage) {
+    WriteSource("doc.txt", "Some text\n");
+    ConverterRun whole = RunConverter({"doc.txt"}, PageAnswers);
+    ASSERT_EQ(whole.ExitCode, 0) << whole.Output;
+    rlim_t size = ReadFileText(Directory.Path("DOC.html")).size();
+    unlink(Directory.Path("DOC.html").c_str());
+    for (rlim_t limit : {rlim_t(1000), size - 14000, size - 10}) {
+        SCOPED_TRACE(limit);
+        ConverterRun run = RunConverter({"doc.txt"}, PageAnswers, limit);
+        EXPECT_EQ(run.ExitCode, 1) << run.Output;
+        EXPECT_NE(run.Output.find("File write error"), std::string::npos) << run.Output;
+        EXPECT_FALSE(FileThere(Directory.Path("DOC.html")));
+    }
+}

@@ -60,13 +60,13 @@ WriteDamagedPage();
 
 // A step: "snap", "shot:NAME" (a snap and a screenshot), a key by its
 // puppeteer name or "Alt+DigitN", "type:TEXT", "click:COLUMN,ROW=KEY" (a
-// click on a cell, which must act as KEY) or "wheel:PIXELS=LINES" (LINES
-// arrow keys, down when positive). The BIOS words are what the Linux viewer gets.
+// click on a cell, which must act as KEY), "wheel:PIXELS=LINES" or
+// "swipe:PIXELS=LINES" (LINES arrow keys, down when positive). The BIOS words are what the Linux viewer gets.
 const Scans = {F1: 59, Home: 71, ArrowUp: 72, PageUp: 73, End: 79, ArrowDown: 80, PageDown: 81};
 function BiosWords(step) {
     if (step.startsWith("type:")) return [...step.slice(5)].map((c) => c.charCodeAt(0));
     if (step.startsWith("click:")) return BiosWords(step.split("=")[1]);
-    if (step.startsWith("wheel:")) {
+    if (step.startsWith("wheel:") || step.startsWith("swipe:")) {
         const lines = Number(step.split("=")[1]);
         return Array(Math.abs(lines)).fill((lines > 0 ? Scans.ArrowDown : Scans.ArrowUp) << 8);
     }
@@ -91,6 +91,7 @@ const Cases = [
     {name: "damaged", page: "DAMAGED", steps: ["snap", "End", "snap"]},
     {name: "clicks", page: "MANUAL", steps: ["click:13,12=2", "snap", "click:55,25=PageDown", "snap",
                                              "click:58,25=Home", "snap", "wheel:99=3", "snap", "wheel:-66=-2", "snap",
+                                             "swipe:80=3", "snap", "swipe:-55=-2", "snap",
                                              "click:37,25=F1", "snap", "Escape", "click:19,25=F", "snap", "Escape"]},
     {name: "send-to-file", page: "MANUAL", steps: ["P", "snap", "F", "snap", "W", "snap", "N", "shot:send-to-file",
                                                    "Enter", "snap"]},
@@ -155,6 +156,12 @@ async function Perform(page, step) {
         const point = await CellPoint(page, 40, 12);
         await page.mouse.move(point.x, point.y);
         await page.mouse.wheel({deltaY: Number(step.slice(6).split("=")[0])});
+    } else if (step.startsWith("swipe:")) {
+        // A finger moved up by PIXELS scrolls down, as a page scrolls under it.
+        const point = await CellPoint(page, 40, 12), pixels = Number(step.slice(6).split("=")[0]);
+        await page.touchscreen.touchStart(point.x, point.y);
+        await page.touchscreen.touchMove(point.x, point.y - pixels);
+        await page.touchscreen.touchEnd();
     } else if (step.startsWith("Alt+")) {
         await page.keyboard.down("Alt");
         await page.keyboard.press(step.slice(4));
@@ -254,6 +261,18 @@ for (const c of Cases) {
             .catch(() => Fail("a key on the exit screen did not start the document again"));
         const rows = await page.evaluate(() => [...document.querySelectorAll("#rows div")].map((row) => row.textContent));
         if (rows.length !== 25 || rows[0].trimEnd() !== titleLine) Fail(`the page's text rows begin "${rows[0]}"`);
+    }
+    if (c.name === "glyphs") {
+        // The screen fills the window's width or height with the cells' proportions kept.
+        for (const [width, height] of [[1000, 660], [700, 900], [1600, 500]]) {
+            await page.setViewport({width, height});
+            const box = await page.evaluate(() => {
+                const b = document.getElementById("screen").getBoundingClientRect();
+                return {width: b.width, height: b.height};
+            });
+            if (Math.abs(box.width / box.height - 1.6) > 0.01 || (Math.abs(box.width - width) > 1 && box.height < height * 0.9))
+                Fail(`in a window of ${width} x ${height} the screen is ${box.width} x ${box.height}`);
+        }
     }
     if (c.name === "glyphs" && (await page.title()) !== "GLYPHS")
         Fail(`a document without a title line has the title "${await page.title()}", not its file name`);

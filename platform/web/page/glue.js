@@ -86,7 +86,10 @@ const image = context.createImageData(Width, Rows * CellHeight);
 const pixels = new Uint32Array(image.data.buffer);
 const block = Uint8Array.from(atob(document.getElementById("document").textContent.trim()), (c) => c.charCodeAt(0));
 const readAgainText = "The document has ended: press any key, or click, to read it again.";
-const keysText = note.textContent;
+// The page's own file name, in the note on the colour option and as the
+// title of a document without a title line.
+const pageName = decodeURIComponent(location.pathname.split("/").pop());
+const keysText = note.textContent.replace("NAME.html", pageName);
 
 const cells = new Uint8Array(Columns * Rows * 2);  // as the last sync handed them over
 const drawn = new Uint8Array(Columns * Rows * 2);  // as they are on the canvas
@@ -429,7 +432,8 @@ rows.addEventListener("touchmove", (event) => {
 }, {passive: false});
 
 let compiled = null;
-document.title = decodeURIComponent(location.pathname.split("/").pop().replace(/\.html?$/i, "")) || document.title;
+document.title = pageName.replace(/\.html?$/i, "") || document.title;
+note.textContent = keysText;
 FitRows();
 WebAssembly.compile(module).then((result) => {
     compiled = result;
