@@ -70,6 +70,8 @@ bool IsOwnExecutable(const ShortString& name);
 // Whether name holds a directory part, so that it is no name to look for
 // along PATH.
 bool NameHasDirectory(const ShortString& name);
+// Whether name holds a wildcard ('*' or '?'), so that it names no one file.
+bool NameHasWildcard(const ShortString& name);
 // directory, then name, with a path separator between them unless the
 // directory is empty or ends in one. False when the path would pass 255
 // bytes, since a cut path could name another file.

@@ -82,7 +82,9 @@ static bool StartFileJob(ViewerState& state, PrintJob& job) {
     if (state.SearchAccepted == 0) return false;
     CutTo(name, FileNameWidth);
     DrawStatusLine(state);
-    if (name.Length() == 0) {
+    // A device (CON, NUL, a terminal) would take the document as its own
+    // output, and a wildcard names no one file: neither is a file to make.
+    if (name.Length() == 0 || NameHasWildcard(name) || KindOfEntry(name) == EntryKind::Device) {
         ShowTimedMessage(state, FileNotFoundText);
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "platform/files.h"
+
 static bool SameByte(uint8_t wanted, uint8_t found, LetterCase letterCase) {
     return letterCase == LetterCase::Counts ? wanted == found : SameLetters(wanted, found);
 }
@@ -39,3 +41,5 @@ bool WildcardMatches(const uint8_t* pattern, size_t length, const char* name, Le
 bool HasWildcard(const uint8_t* pattern, size_t length) {
     return memchr(pattern, '*', length) != nullptr || memchr(pattern, '?', length) != nullptr;
 }
+
+bool NameHasWildcard(const ShortString& name) { return HasWildcard(&name.Data[1], name.Length()); }

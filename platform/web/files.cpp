@@ -14,6 +14,9 @@ bool OpenFile(const ShortString&, FileAccess, FileHandle& file) {
     return false;
 }
 
+// Nothing has a name on a page: the viewer never meets a device there.
+EntryKind KindOfEntry(const ShortString&) { return EntryKind::Missing; }
+
 bool CreateFile(const ShortString& name, FileHandle& file) {
     file.Number = GlueDownloadBegin(&name.Data[1], name.Length()) ? DownloadHandle : -1;
     return file.Number == DownloadHandle;

@@ -57,3 +57,31 @@ TEST(DosViewerPrint, SendToFileAndThePrinterThatIsNotThere) {
     EXPECT_NE(runs.Dos(3).TimedScreens[0].TrimmedRow(25).find("File not found"), std::string::npos);
     EXPECT_NE(runs.Dos(4).TimedScreens[0].TrimmedRow(25).find("PRINTER NOT READY"), std::string::npos);
 }
+
+// Names that are no file to make: a device (CON would take the document over
+// the screen, NUL swallow it, CON.TXT is the console too; LPT1 is DOSBox's
+// printer; AUX and CLOCK$ are no devices in DOSBox) or a wildcard. Each is
+// refused with "File not found" before any question; the title bar stays
+// and nothing is made on the disk.
+TEST(DosViewerPrint, SendToFileRefusesDevicesAndWildcards) {
+    TestDocument toFile(FileDocument());
+    const std::vector<std::string> names = {"CON", "CON.TXT", "NUL", "LPT1", "*.TXT", "A?B"};
+    DosBoxSession session;
+    std::vector<size_t> runs;
+    for (size_t i = 0; i < names.size(); ++i)
+        runs.push_back(AddViewerRun(session, "DEV" + std::to_string(i), toFile,
+                                    DosKeys().Text("pfwn").Text(names[i]).TimedSnap(18).Enter().Snap().Esc()));
+    ASSERT_TRUE(session.Run()) << session.Failure();
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const DosRunResult& run = session.Result(runs[i]);
+        EXPECT_TRUE(run.Ended);
+        EXPECT_EQ(run.ExitCode, 0);
+        ASSERT_EQ(run.TimedScreens.size(), 1u);
+        EXPECT_NE(run.TimedScreens[0].TrimmedRow(25).find("File not found"), std::string::npos)
+            << run.TimedScreens[0].TrimmedRow(25);
+        ASSERT_EQ(run.Screens.size(), 1u);
+        EXPECT_NE(run.Screens[0].TrimmedRow(1).find("A document that may go to a file"), std::string::npos);
+    }
+    for (const char* made : {"LPT1", "*.TXT", "A?B"}) EXPECT_FALSE(session.DriveFileExists(made)) << made;
+}

@@ -10,12 +10,16 @@
 
 class PrintFailure : public PrintTest {};
 
-TEST_F(PrintFailure, FullDeviceGivesOutOfDiskSpace) {
+// A device that fails every write is no file either: it is refused before
+// any question, and the Y after the name is never read as an answer. (A
+// write that fails is "Out of disk space": the file size limit below.)
+TEST_F(PrintFailure, FullDeviceIsRefusedBeforeAnyWrite) {
     ASSERT_TRUE(Start("fT\r" + NumberedLines(30)));
     MessageWatcher watcher;
-    // /dev/full exists, so the overwrite question comes first.
     Print("FWN/dev/full\rY");
-    EXPECT_TRUE(watcher.Showed("Out of disk space"));
+    EXPECT_TRUE(watcher.Showed("File not found"));
+    EXPECT_FALSE(watcher.Showed("Out of disk space"));
+    EXPECT_EQ(ReadKeyExt().Code, 'Y');
 }
 
 // In a child process: the limit would hold for the whole test program.
@@ -59,12 +63,13 @@ TEST_P(FileNotFound, NoFileIsMadeAndTheJobEnds) {
     ASSERT_TRUE(Start("fT\r" + NumberedLines(30)));
     WriteFileText(Directory.Path("somefile"), "kept");
     ASSERT_EQ(mkdir(Directory.Path("folder").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(Directory.Path("fifo").c_str(), 0644), 0);
     MessageWatcher watcher;
     Print(std::string("FWN") + GetParam().keys);
     EXPECT_TRUE(watcher.Showed("File not found"));
     EXPECT_EQ(ReadFileText(Directory.Path("somefile")), "kept");
-    EXPECT_EQ(FileSizeOf(Directory.Path("missing")), -1);
-    EXPECT_EQ(FileSizeOf(Directory.Path("OUTFILE")), -1);
+    for (const char* made : {"missing", "OUTFILE", "*.TXT", "A?B"})
+        EXPECT_EQ(FileSizeOf(Directory.Path(made)), -1) << made;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UncreatableName{"UnderAPlainFile", "somefile/OUT\r"},
                       UncreatableName{"InAMissingDirectory", "missing/OUT\r"},
                       UncreatableName{"ADirectory", "folder\r"},
-                      UncreatableName{"Empty", "\x7f\x7f\x7f\x7f\x7f\x7f\x7f\r"}),
+                      UncreatableName{"Empty", "\x7f\x7f\x7f\x7f\x7f\x7f\x7f\r"},
+                      // Never asked to be overwritten, never written: the overwrite
+                      // question would take the keys after them.
+                      UncreatableName{"ADevice", "/dev/null\rYY"}, UncreatableName{"AFifo", "fifo\rYY"},
+                      UncreatableName{"AWildcard", "*.TXT\r"}, UncreatableName{"AQuestionMark", "A?B\r"}),
     [](const ::testing::TestParamInfo<UncreatableName>& info) { return info.param.what; });
 
 struct UnreadyPrinter {
