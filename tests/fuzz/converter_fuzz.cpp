@@ -13,14 +13,14 @@
 // .html for a page) is made, changed or lost; every viewer the run wrote is
 // whole: a template of the run's target, of the smallest class that holds
 // its text, with its text padded with spaces; and no viewer is written
-// twice in one run, as the log's "Writing to" lines show.
+// twice in one run (inotify counts the writes).
 #include <dirent.h>
 #include <fcntl.h>
 #include <setjmp.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/mman.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,29 +199,35 @@ static void CheckFiles(const ViewerTarget& target, const std::map<std::string, s
     }
 }
 
-// A second source of a viewer already written is skipped. The log's lines
-// are read as lines only when no name holds a control byte, which could end
-// a line inside a name.
-static void CheckEachViewerWrittenOnce(const FuzzInput& input, const std::string& log) {
-    for (const auto& [name, bytes] : input.Files)
-        for (char byte : name)
-            if (static_cast<uint8_t>(byte) < 32 || byte == 127) return;
-    const std::string written = "Writing to ";
-    std::set<std::string> viewers;
-    for (const std::string& line : Split(log, '\n', log.size() + 1)) {
-        if (line.compare(0, written.size(), written) != 0) continue;
-        bool first = viewers.insert(line).second;
-        if (!first) fprintf(stderr, "%s: twice\n", line.c_str());
-        FUZZ_CHECK(first, "one viewer written twice in a run");
+// The files written in the scratch directory since the watch began, each
+// with the number of times it was changed and closed: a close after an open
+// for writing with no change between counts for nothing. The watch takes
+// the opens too, since inotify joins two events in a row that are the
+// same, and between two writes of a file lies its open.
+static std::map<std::string, int> WrittenFiles(int watch) {
+    std::map<std::string, int> written;
+    std::set<std::string> changed;
+    alignas(inotify_event) char buffer[64 * 1024];
+    ssize_t got;
+    while ((got = read(watch, buffer, sizeof buffer)) > 0) {
+        for (char* p = buffer; p < buffer + got;) {
+            const inotify_event* event = reinterpret_cast<const inotify_event*>(p);
+            p += sizeof(inotify_event) + event->len;
+            FUZZ_CHECK(!(event->mask & IN_Q_OVERFLOW), "more events than the watch holds");
+            if (event->len == 0) continue;
+            if (event->mask & IN_MODIFY) changed.insert(event->name);
+            if ((event->mask & IN_CLOSE_WRITE) && changed.erase(event->name) > 0) ++written[event->name];
+        }
     }
+    return written;
 }
 
-static std::string ReadLog(int log) {
-    std::string text;
-    char buffer[4096];
-    ssize_t got;
-    for (off_t offset = 0; (got = pread(log, buffer, sizeof buffer, offset)) > 0; offset += got) text.append(buffer, got);
-    return text;
+// A second source of a viewer already written in the run is skipped.
+static void CheckEachViewerWrittenOnce(const std::map<std::string, int>& written) {
+    for (const auto& [name, times] : written) {
+        if (times > 1) fprintf(stderr, "%s: written %d times\n", name.c_str(), times);
+        FUZZ_CHECK(times == 1, "one viewer written twice in a run");
+    }
 }
 
 static std::set<int> OpenDescriptors() {
@@ -279,8 +285,6 @@ static void RunConverterOn(ConverterState& state, std::vector<char*>& arguments)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const int quiet = open("/dev/null", O_WRONLY);
-    // The run's log, read after it for the viewers it wrote.
-    static const int log = memfd_create("cvmake-log", 0);
     static const std::set<int> keptOpen = OpenDescriptors();
     static const std::string home = WorkingDirectory();
     // Large: the line tables alone are 112 KB.
@@ -299,10 +303,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::string& argument : input.Arguments) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
 
+    int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    FUZZ_CHECK(watch >= 0 && inotify_add_watch(watch, directory.Path().c_str(), IN_OPEN | IN_MODIFY | IN_CLOSE_WRITE) >= 0,
+               "no watch on the scratch directory");
     FUZZ_CHECK(chdir(directory.Path().c_str()) == 0, "no way into the scratch directory");
     SetEnvironment(input.Settings, directory.Path());
-    FUZZ_CHECK(ftruncate(log, 0) == 0 && lseek(log, 0, SEEK_SET) == 0, "the log could not be emptied");
-    SetConsoleOutput(log, false);
+    SetConsoleOutput(quiet, false);
     SkipConsoleDelays(true);
     QueueKeys(input.Keys);
     // --help and --version write to standard output.
@@ -313,14 +319,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (setjmp(Stopped) == 0) RunConverterOn(*state, arguments);
     dup2(output, STDOUT_FILENO);
     close(output);
-    // Writes out what the console still holds.
-    SetConsoleOutput(quiet, false);
+    std::map<std::string, int> written = WrittenFiles(watch);
     CloseDescriptorsBut(keptOpen);
     LimitMemory(0);
     FUZZ_CHECK(chdir(home.c_str()) == 0, "no way back from the scratch directory");
 
     FUZZ_CHECK(StopCode == 0 || StopCode == 1, "a run that did not end with exit code 0 or 1");
     CheckFiles(*state->Target, before, FilesIn(directory.Path()));
-    CheckEachViewerWrittenOnce(input, ReadLog(log));
+    CheckEachViewerWrittenOnce(written);
     return 0;
 }
