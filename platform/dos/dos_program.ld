@@ -40,9 +40,11 @@ SECTIONS {
   }
 
   /* The viewer's DocumentBlock, its text buffer up to 63000 bytes, is the
-     far data: DGROUP could not hold it beside the line index and the stack. */
+     far data: DGROUP could not hold it beside the line index and the stack;
+     so is the converter's transcoding table. */
   .fardata 0 : AT(LOADADDR(.text) + SIZEOF(.text)) {
     *(.data.DocumentBlock)
+    *(.fardata .fardata.*)
     . = ALIGN(16);
   }
 

@@ -4,7 +4,7 @@
 #include "platform/console.h"
 #include "platform/linux/console_stream_state.h"
 #include "platform/linux/escape_sequences.h"
-#include "platform/linux/utf8.h"
+#include "platform/shared/utf8.h"
 
 constexpr uint8_t Unknown = '?';
 

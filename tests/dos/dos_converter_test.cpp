@@ -13,6 +13,7 @@
 #include "dos/converter_runs.h"
 #include "dos/fat_image.h"
 #include "platform/keyboard.h"
+#include "platform/transcode.h"
 #include "support/scratch_files.h"
 
 #ifndef CORVANE_PACKER
@@ -131,6 +132,74 @@ TEST(DosConverter, WritesTheViewerCvmakeWritesForDos) {
     ASSERT_EQ(shown.Screens.size(), 1u);
     EXPECT_EQ(shown.Screens[0].TrimmedRow(1).substr(0, 7), "Corvane");
     EXPECT_EQ(shown.ExitCode, 0);
+}
+
+// A code point in UTF-8.
+static std::string Utf8(uint32_t codePoint) {
+    std::string text;
+    if (codePoint < 0x80) return std::string(1, static_cast<char>(codePoint));
+    if (codePoint < 0x800) return text + char(0xC0 | codePoint >> 6) + char(0x80 | (codePoint & 0x3F));
+    if (codePoint < 0x10000)
+        return text + char(0xE0 | codePoint >> 12) + char(0x80 | (codePoint >> 6 & 0x3F)) + char(0x80 | (codePoint & 0x3F));
+    return text + char(0xF0 | codePoint >> 18) + char(0x80 | (codePoint >> 12 & 0x3F)) +
+           char(0x80 | (codePoint >> 6 & 0x3F)) + char(0x80 | (codePoint & 0x3F));
+}
+
+// Every character that cvmake's transcoding gives a form other than '?', 40
+// to a line: all that CVMAKE.EXE's table holds.
+static std::string TranscodedSweep() {
+    SourceEncoding utf8;
+    utf8.MultiByte = true;
+    std::string text;
+    int onLine = 0;
+    for (uint32_t codePoint = 0x80; codePoint <= 0x10FFFF; ++codePoint) {
+        if (codePoint >= 0xD800 && codePoint <= 0xDFFF) continue;
+        std::string character = Utf8(codePoint);
+        RawLine raw;
+        raw.Length = static_cast<uint16_t>(character.size());
+        memcpy(raw.Data, character.data(), character.size());
+        ShortString line;
+        TranscodeNotes notes;
+        TranscodeLine(utf8, raw, line, notes);
+        if (notes.ReplacedCount != 0) continue;
+        text += character;
+        if (++onLine == 40) text += "\n", onLine = 0;
+    }
+    return text + "\n";
+}
+
+// A UTF-8 text is transcoded on DOS as on Linux, byte for byte: the same
+// decision for the file and the same character for every character.
+TEST(DosConverter, TranscodesUtf8AsCvmakeDoes) {
+    std::string punctuation = Utf8(0xFEFF) + "#A manual\nIt" + Utf8(0x2019) + "s " + Utf8(0x201C) + "quoted" +
+                              Utf8(0x201D) + " " + Utf8(0x2014) + " and " + Utf8(0x2013) + " dashes" + Utf8(0x2026) +
+                              "\nCaf" + Utf8(0xE9) + " " + Utf8(0x20AC) + "5 " + Utf8(0xA9) + " " + Utf8(0x2500) +
+                              Utf8(0x2502) + Utf8(0x250C) + " " + Utf8(0x2192) + " " + Utf8(0x1F600) + " " +
+                              Utf8(0x2264) + Utf8(0xB1) + Utf8(0x3C0) + "\n";
+    const std::vector<Conversion> conversions = {
+        {"PUNCT.TXT", punctuation, Defaults, ""},
+        {"SWEEP.TXT", TranscodedSweep(), Defaults, ""},
+        // One byte that is no UTF-8 makes the whole file one of bytes.
+        {"BYTES.TXT", "caf" + Utf8(0xE9) + "\n\x82t\x82\n", Defaults, ""},
+    };
+    ConverterSession session;
+    for (const Conversion& c : conversions) {
+        session.AddFileBytes(c.Source, c.Text);
+        session.AddRun("CVMAKE " + c.Source, AnswerKeys(c.Answers));
+    }
+    ASSERT_TRUE(session.Run()) << session.Failure();
+    for (size_t i = 0; i < conversions.size(); ++i) {
+        const Conversion& c = conversions[i];
+        SCOPED_TRACE(c.Source);
+        EXPECT_EQ(session.Result(i).ExitCode, 0);
+        std::string written = session.DriveFile(ViewerName(c.Source));
+        std::string expected = LinuxDosViewer(c.Source, c.Text, c.Answers);
+        ASSERT_EQ(written.size(), expected.size());
+        EXPECT_TRUE(written == expected) << "the viewers differ";
+    }
+    // The quotes became their plain forms, not the bytes of their UTF-8.
+    std::string viewer = session.DriveFile("PUNCT.EXE");
+    EXPECT_NE(viewer.find("It's \"quoted\" -- and - dashes...\r"), std::string::npos);
 }
 
 TEST(DosConverter, BatchAnotherDirectoryAndOverwrite) {

@@ -1,4 +1,4 @@
-#include "platform/linux/utf8.h"
+#include "platform/shared/utf8.h"
 
 uint8_t Utf8SequenceLength(uint8_t lead) {
     if (lead < 0x80) return 1;
