@@ -55,17 +55,11 @@ static bool InsertTargetNumbers(ConverterState& state, const PreparedLine& prepa
     return true;
 }
 
-void AppendDocumentLine(ConverterState& state, const PreparedLine& prepared) {
-    DocumentProgress& progress = state.Progress;
-    ++progress.LinesAppended;
-    if (!state.Command.Check && progress.LinesAppended % SpinnerEvery == 0) TurnSpinner(progress);
-    if (progress.TextFull) return;
-    ShortString line;
-    if (!InsertTargetNumbers(state, prepared, line)) return;
+static void AppendLine(ConverterState& state, const ShortString& line, uint16_t sourceLine) {
     if (state.TextLength + line.Length() + 1u > MaxTextLength) {
-        progress.TextFull = true;
+        state.Progress.TextFull = true;
         ShortString report = MakeShortString("too much text: the document passes 63000 bytes here");
-        ReportDocumentError(state, prepared.SourceLine, 0, "Too much text", ShortString(), report);
+        ReportDocumentError(state, sourceLine, 0, "Too much text", ShortString(), report);
         return;
     }
     CopyToMemory(state.TextBuffer, state.TextLength, line.Data + 1, line.Length());
@@ -73,6 +67,16 @@ void AppendDocumentLine(ConverterState& state, const PreparedLine& prepared) {
     uint8_t lineEnd = LineEnd;
     CopyToMemory(state.TextBuffer, state.TextLength, &lineEnd, 1);
     ++state.TextLength;
+}
+
+void AppendDocumentLine(ConverterState& state, const PreparedLine& prepared) {
+    DocumentProgress& progress = state.Progress;
+    ++progress.LinesAppended;
+    if (!state.Command.Check && progress.LinesAppended % SpinnerEvery == 0) TurnSpinner(progress);
+    if (progress.TextFull) return;
+    if (prepared.EntryCount == 0) return AppendLine(state, prepared.Text, prepared.SourceLine);
+    ShortString line;
+    if (InsertTargetNumbers(state, prepared, line)) AppendLine(state, line, prepared.SourceLine);
 }
 
 void EndDocumentText(ConverterState& state) {

@@ -4,6 +4,7 @@
 #include "converter/diagnostics.h"
 #include "converter/resolve_targets.h"
 #include "converter/target_search.h"
+#include "converter/text_edits.h"
 #include "converter/working_memory.h"
 #include "format/document_text.h"
 #include "platform/video_memory.h"
@@ -11,6 +12,7 @@
 constexpr uint8_t SectionSign = 0x15;  // shows as a space in the document
 
 void TakeOutTargetBrackets(ShortString& line) {
+    if (!HoldsByte(line, TargetOpen)) return;
     for (unsigned i = line.Length(); i >= 1; --i) {
         uint8_t byte = line[static_cast<uint8_t>(i)];
         if (byte == TargetOpen || byte == TargetClose) DeleteBytes(line, static_cast<uint8_t>(i), 1);
@@ -22,6 +24,7 @@ static bool IsWordByte(uint8_t byte) { return byte != ' ' && byte != Tab && byte
 // "<<word>>" is how a text shows "<word>": a word between doubled brackets
 // loses one of each.
 void ShowEscapedBrackets(ShortString& line) {
+    if (!HoldsByte(line, '<')) return;
     unsigned length = line.Length();
     for (unsigned i = 1; i + 4 <= length; ++i) {
         if (line[static_cast<uint8_t>(i)] != '<' || line[static_cast<uint8_t>(i + 1)] != '<') continue;
@@ -37,10 +40,31 @@ void ShowEscapedBrackets(ShortString& line) {
 }
 
 // Appends to a line that keeps 255 bytes, counting what does not fit.
-static void Put(ShortString& line, uint8_t byte, uint16_t& dropped) {
-    if (line.Length() == 255) ++dropped;
-    else AppendByte(line, byte);
+static inline void Put(ShortString& line, uint8_t byte, uint16_t& dropped) {
+    if (line.Data[0] == 255) {
+        ++dropped;
+        return;
+    }
+    line.Data[++line.Data[0]] = byte;
 }
+
+// What each byte is to the expansion: a space or a TAB, a byte the viewer
+// shows, or one it hides (style codes, and a menu marker with its digits).
+enum class ByteKind : uint8_t { Shown, Space, Tab, Hidden, Marker, Digit };
+
+struct ByteKinds {
+    ByteKind Of[256];
+    constexpr ByteKinds() : Of() {
+        for (unsigned byte = 0; byte < 256; ++byte) Of[byte] = ByteKind::Shown;
+        Of[' '] = ByteKind::Space;
+        Of[Tab] = ByteKind::Tab;
+        Of[UnderlineOn] = Of[UnderlineOff] = Of[BoldOn] = Of[BoldOff] = Of[ItalicsOn] = Of[ItalicsOff] = ByteKind::Hidden;
+        Of[MenuMarker] = ByteKind::Marker;
+        for (unsigned digit = '0'; digit <= '9'; ++digit) Of[digit] = ByteKind::Digit;
+    }
+};
+
+constexpr ByteKinds Kinds;
 
 void ExpandAndFold(const ShortString& line, ShortString& result, uint16_t& dropped, uint16_t& width) {
     result = ShortString();
@@ -49,19 +73,28 @@ void ExpandAndFold(const ShortString& line, ShortString& result, uint16_t& dropp
     bool afterMarker = false;
     for (unsigned i = 1; i <= line.Length(); ++i) {
         uint8_t byte = line[static_cast<uint8_t>(i)];
-        if (byte == ' ' || byte == Tab) {
-            uint16_t count = byte == ' ' ? 1 : static_cast<uint16_t>(TabStop - column % TabStop);
+        ByteKind kind = Kinds.Of[byte];
+        // Most bytes are shown, and most of them follow another.
+        if (kind == ByteKind::Shown && spaces == 0 && result.Data[0] < 255) {
+            result.Data[++result.Data[0]] = byte;
+            width = ++column;
+            afterMarker = false;
+            continue;
+        }
+        if (kind == ByteKind::Space || kind == ByteKind::Tab) {
+            uint16_t count = kind == ByteKind::Space ? 1 : static_cast<uint16_t>(TabStop - column % TabStop);
             spaces = static_cast<uint16_t>(spaces + count);
             column = static_cast<uint16_t>(column + count);
             afterMarker = false;
             continue;
         }
-        for (uint16_t t = 0; t < spaces / TabWidth; ++t) Put(result, Tab, dropped);
-        for (uint16_t s = 0; s < spaces % TabWidth; ++s) Put(result, ' ', dropped);
-        spaces = 0;
+        if (spaces > 0) {
+            for (; spaces >= TabWidth; spaces = static_cast<uint16_t>(spaces - TabWidth)) Put(result, Tab, dropped);
+            for (; spaces > 0; --spaces) Put(result, ' ', dropped);
+        }
         Put(result, byte, dropped);
-        bool hidden = IsStyleCode(byte) || byte == MenuMarker || (afterMarker && IsDigit(byte));
-        afterMarker = byte == MenuMarker || (afterMarker && IsDigit(byte));
+        bool hidden = kind == ByteKind::Hidden || kind == ByteKind::Marker || (afterMarker && kind == ByteKind::Digit);
+        afterMarker = kind == ByteKind::Marker || (afterMarker && kind == ByteKind::Digit);
         if (!hidden) width = ++column;
     }
 }
@@ -69,6 +102,7 @@ void ExpandAndFold(const ShortString& line, ShortString& result, uint16_t& dropp
 // The entries of the prepared text, marker by marker beside the line its
 // labels are read from, which holds the same markers.
 static void FindEntries(ConverterState& state, uint16_t lineNumber, PreparedLine& prepared) {
+    if (!HoldsByte(prepared.Text, MenuMarker)) return;
     ShortString labels, stored;
     LoadLabelLine(state, lineNumber, labels);
     LoadUnmarkedLine(state, lineNumber, stored);
@@ -99,8 +133,9 @@ void PreparePlainLine(ConverterState& state, uint16_t lineNumber, PreparedLine& 
     ShowEscapedBrackets(line);
     uint16_t dropped, width;
     ExpandAndFold(line, prepared.Text, dropped, width);
-    for (unsigned i = 1; i <= prepared.Text.Length(); ++i)
-        if (prepared.Text[static_cast<uint8_t>(i)] == SectionSign) prepared.Text[static_cast<uint8_t>(i)] = ' ';
+    if (HoldsByte(prepared.Text, SectionSign))
+        for (unsigned i = 1; i <= prepared.Text.Length(); ++i)
+            if (prepared.Text[static_cast<uint8_t>(i)] == SectionSign) prepared.Text[static_cast<uint8_t>(i)] = ' ';
     prepared.SourceLine = lineNumber;
     prepared.EntryCount = 0;
     FindEntries(state, lineNumber, prepared);

@@ -11,8 +11,9 @@ static bool PreparePlainText(ConverterState& state) {
     if (!ReadSourceLines(state)) return false;
     ResolveLabelTargets(state);
     StartDocumentText(state);
+    // One record for every line: it is large.
+    PreparedLine line;
     for (uint16_t lineNumber = 1; lineNumber <= state.Lines.Count; ++lineNumber) {
-        PreparedLine line;
         PreparePlainLine(state, lineNumber, line);
         AppendDocumentLine(state, line);
     }

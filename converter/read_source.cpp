@@ -37,13 +37,18 @@ static TextFile* OpenSource(ConverterState& state) {
         SkipFile(state, ": it is a viewer already, not a text");
         return nullptr;
     }
-    if (TextFileSize(text) <= static_cast<int64_t>(MaxSourceSize)) return text;
+    int64_t size = TextFileSize(text);
+    if (size <= static_cast<int64_t>(MaxSourceSize)) return text;
     CloseTextFile(text);
     StartErrorLine();
     ConsoleWrite("Text file too large.  Max size before compression: ");
     ConsoleWriteNumber(MaxSourceSize);
     ConsoleWrite(" bytes.");
     EndFileError(state);
+    ShortString report = MakeShortString("text file too large: ");
+    AppendText(report, DecimalText(static_cast<int32_t>(size > INT32_MAX ? INT32_MAX : size)));
+    AppendText(report, " bytes, at most 80000");
+    ReportDiagnostic(state.Reports, DiagnosticKind::Error, 0, 0, report);
     return nullptr;
 }
 
@@ -118,6 +123,8 @@ bool ReadSourceLines(ConverterState& state) {
             WriteNamed("Too many lines in ", state.SourcePath, ".  Max lines: ");
             ConsoleWriteNumber(MaxLines);
             EndFileError(state);
+            ReportDiagnostic(state.Reports, DiagnosticKind::Error, MaxLines + 1, 0,
+                             MakeShortString("too many lines: a text has at most 7000"));
             return false;
         }
         ShortString line;

@@ -2,21 +2,26 @@
 #include "converter/resolve_targets.h"
 
 #include "converter/document_errors.h"
-#include "converter/find_pattern.h"
 #include "converter/target_search.h"
 #include "converter/working_memory.h"
 #include "converter/text_edits.h"
 #include "format/document_text.h"
-#include "toolkit/display.h"
 
-// Each fold takes the leftmost run of eight spaces, wherever it stands.
+// Each fold takes the leftmost run of eight spaces, wherever it stands, so
+// a run of spaces becomes as many TABs as it holds eight spaces, then the rest.
 static void FoldSpaces(ShortString& line) {
-    PreparedPattern eightSpaces;
-    PreparePattern(FillString(' ', TabWidth), eightSpaces);
-    while (uint8_t found = FindPrepared(eightSpaces, line.Data)) {
-        DeleteBytes(line, found + 1, TabWidth - 1);
-        line[found] = Tab;
+    ShortString folded;
+    unsigned spaces = 0;
+    for (unsigned i = 1; i <= line.Length() + 1u; ++i) {
+        if (i <= line.Length() && line[static_cast<uint8_t>(i)] == ' ') {
+            ++spaces;
+            continue;
+        }
+        for (; spaces >= TabWidth; spaces -= TabWidth) AppendByte(folded, Tab);
+        for (; spaces > 0; --spaces) AppendByte(folded, ' ');
+        if (i <= line.Length()) AppendByte(folded, line[static_cast<uint8_t>(i)]);
     }
+    line = folded;
 }
 
 void LoadLabelLine(const ConverterState& state, uint16_t lineNumber, ShortString& line) {
@@ -128,6 +133,8 @@ static void ResolveEntry(ConverterState& state, const ShortString& line, uint8_t
 void ResolveLabelTargets(ConverterState& state) {
     for (uint16_t lineNumber = 1; lineNumber <= state.Lines.Count; ++lineNumber) {
         ShortString line;
+        LoadLineCopy(state.Lines.Line[lineNumber - 1], line);
+        if (!HoldsByte(line, MenuMarker)) continue;
         LoadLabelLine(state, lineNumber, line);
         uint8_t k = 0;
         for (uint8_t marker = NextMarker(line, 0); marker != 0; marker = NextMarker(line, marker)) {

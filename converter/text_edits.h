@@ -4,3 +4,6 @@
 #include "format/short_string.h"
 
 void RemoveTrailingSpaces(ShortString& text);
+
+// Whether text holds byte: one search of the C library.
+bool HoldsByte(const ShortString& text, uint8_t byte);

@@ -3,6 +3,8 @@
 // once per file, whether a source is UTF-8, and the rules for what its
 // characters may become; only the step for one character is the
 // implementation's (character_transcoding.h).
+#include <string.h>
+
 #include "platform/shared/character_transcoding.h"
 #include "platform/shared/utf8.h"
 #include "platform/transcode.h"
@@ -69,8 +71,10 @@ void TranscodeLine(const SourceEncoding& encoding, const RawLine& raw, ShortStri
     notes.ReplacedCount = 0;
     uint16_t at = 0;
     if (encoding.Invalid || !encoding.MultiByte) {
-        for (; at < raw.Length && line.Length() < MaxLineLength; ++at) AppendByte(line, raw.Data[at]);
-        notes.RawUsed = at;
+        uint8_t length = raw.Length < MaxLineLength ? static_cast<uint8_t>(raw.Length) : MaxLineLength;
+        memcpy(line.Data + 1, raw.Data, length);
+        line.Data[0] = length;
+        notes.RawUsed = length;
         return;
     }
     while (at < raw.Length && line.Length() < MaxLineLength) {

@@ -48,6 +48,18 @@ TEST_F(CheckRuns, ReportsEveryFileAndWritesNothing) {
         EXPECT_EQ(ReadFileText(Directory.Path(viewer)), "") << viewer;
 }
 
+// A file beyond the limits is an error of its own.
+TEST_F(CheckRuns, FilesBeyondTheLimits) {
+    WriteFileText(Directory.Path("big.txt"), std::string(80001, 'x'));
+    std::string lines;
+    for (int i = 0; i < 7001; ++i) lines += "x\n";
+    WriteFileText(Directory.Path("long.txt"), lines);
+    RunResult run = Check({"big.txt", "long.txt", "good.txt"});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(HasLine(run.Errors, "big.txt: error: text file too large: 80001 bytes, at most 80000")) << run.Errors;
+    EXPECT_TRUE(HasLine(run.Errors, "long.txt:7001: error: too many lines: a text has at most 7000")) << run.Errors;
+}
+
 // --indent changes what fits on the screen; the colour and the other options are no matter.
 TEST_F(CheckRuns, TakesTheIndent) {
     RunResult run = Check({"--indent=5", "good.txt"});

@@ -139,7 +139,8 @@ TEST_F(PrepareTextTest, FileSizeLimitCountsStoredBytes) {
     std::string source;
     for (int i = 0; i < 320; ++i) source += std::string(249, ' ') + "\n";
     EXPECT_EQ(Prepare(source), std::string(320, '\r'));
-    EXPECT_EQ(RefusalOf(source + " "), "Text file too large.  Max size before compression: 80000 bytes.\n");
+    EXPECT_EQ(RefusalOf(source + " "), "Text file too large.  Max size before compression: 80000 bytes.\n" +
+                                           Directory.Path("text.txt") + ": error: text file too large: 80001 bytes, at most 80000\n");
 }
 
 TEST_F(PrepareTextTest, LineLimit) {
@@ -147,7 +148,9 @@ TEST_F(PrepareTextTest, LineLimit) {
     for (int i = 0; i < 7000; ++i) source += "x\n";
     EXPECT_EQ(Prepare(source).size(), 14000u);
     std::string refusal = RefusalOf(source + "x\n");
-    EXPECT_EQ(refusal.substr(refusal.size() - 16), "Max lines: 7000\n") << refusal;
+    std::string path = Directory.Path("text.txt");
+    EXPECT_TRUE(HasLine(refusal, "Too many lines in " + path + ".  Max lines: 7000")) << refusal;
+    EXPECT_TRUE(HasLine(refusal, path + ":7001: error: too many lines: a text has at most 7000")) << refusal;
 }
 
 // A label found nowhere is an error of the document: every one is reported,
