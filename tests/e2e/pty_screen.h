@@ -90,6 +90,8 @@ public:
     int WaitForExit(int milliseconds = DefaultWaitMilliseconds);
     // Every byte the program has written to the terminal so far.
     const std::string& Output() const { return Written; }
+    // The program's process (for measuring it while it runs); -1 before Start.
+    pid_t ProcessId() const { return Child; }
 
     // For libvterm's callbacks.
     void NoteProperty(int property, bool value);
