@@ -59,6 +59,8 @@ void StartPresenterOn(int descriptor, const TerminalKind& kind) {
     Presenter.Columns = kind.Columns;
     Presenter.Rows = kind.Rows;
     Presenter.TrueColour = NamesTrueColour(kind.ColourTerm);
+    Presenter.ReturnMoves = kind.ReturnMoves;
+    Presenter.NewlineReturns = kind.NewlineReturns;
     // screen and tmux erase in the default background, whatever the current one.
     Presenter.BackgroundErase = !kind.InsideTmux && !StartsWith(kind.Term, "screen") && !StartsWith(kind.Term, "tmux");
     PresenterOutput = OutputBuffer{OutputBytes, sizeof(OutputBytes), 0};
@@ -138,6 +140,12 @@ void StartPresenter() {
     if (NoScreen) return;
     kind.ColourTerm = getenv("COLORTERM");
     kind.InsideTmux = getenv("TMUX") != nullptr;
+    termios modes;
+    if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
+        bool mapped = (modes.c_oflag & OPOST) != 0;
+        kind.ReturnMoves = !mapped || (modes.c_oflag & OCRNL) == 0;
+        kind.NewlineReturns = mapped && (modes.c_oflag & ONLCR) != 0;
+    }
     StartPresenterOn(STDOUT_FILENO, kind);
     ReadTerminalSize();
     TakeTerminal(keys);
@@ -152,8 +160,12 @@ static void BeginFullRepaint() {
     Presenter.CursorRow = Presenter.CursorColumn = 0;
     Presenter.ScrollCount = 0;
     Presenter.ShownBorder = BorderColour();
-    PaintSurround();
+    // A resize may have reset the scroll region, or not: it is set anew.
+    if (Presenter.RegionBottom != 0) AppendOutput(PresenterOutput, ScrollRegionReset);
+    Presenter.RegionTop = Presenter.RegionBottom = 0;
     for (bool& known : Presenter.RowKnown) known = false;
+    PaintSurround();
+    NoteScreenErased();
     if (TerminalTooSmall()) PaintTerminalText(Presenter.Rows, SmallTerminalNotice, NoticeAttr);
     Presenter.FullRepaint = false;
 }
@@ -186,8 +198,12 @@ void SyncPresenter() {
         for (bool& known : Presenter.RowKnown) known = false;
     }
     PresenterOutput.Length = 0;
-    if (Presenter.FullRepaint) BeginFullRepaint();
-    else ApplyPendingScrolls();
+    if (Presenter.FullRepaint) {
+        BeginFullRepaint();
+    } else if (Presenter.ScrollCount > 0) {
+        PaintRowsBesideScrolls();
+        ApplyPendingScrolls();
+    }
     if (FirstVisibleRow() > 1) PaintWindowTitle();
     for (uint8_t row = FirstVisibleRow(); row <= LastVisibleRow(); ++row) PaintRowChanges(row);
     PlaceCursor();

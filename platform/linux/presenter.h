@@ -25,6 +25,10 @@ struct TerminalKind {
     const char* Term = nullptr;        // TERM
     const char* ColourTerm = nullptr;  // COLORTERM
     bool InsideTmux = false;           // TMUX is set
+    // The terminal's output mapping (termios c_oflag): CR reaches it as CR
+    // (no OCRNL), LF reaches it as CR LF (ONLCR). Nothing is assumed unless set.
+    bool ReturnMoves = false;
+    bool NewlineReturns = false;
     uint16_t Columns = 80, Rows = 25;
 };
 

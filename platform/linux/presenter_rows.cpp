@@ -10,8 +10,10 @@
 // The most bytes one cell can take: a full colour change and its glyph.
 constexpr uint32_t CellRoom = 64;
 // A run of blank cells at least this long is erased, not written, where the
-// terminal erases in the current background.
+// terminal erases in the current background; a run to the end of the row
+// (erased with EL, three bytes) from this length on.
 constexpr uint8_t ErasedBlankRun = 8;
+constexpr uint8_t ErasedBlankRunToEnd = 4;
 // Unchanged cells between two changes are written again when there are at
 // most this many; a longer gap is jumped with a cursor move.
 constexpr uint8_t RewrittenGap = 4;
@@ -39,22 +41,6 @@ void FlushPresenterOutput() {
     if (PresenterOutput.Length > 0 && !WriteFully(Presenter.Descriptor, PresenterOutput.Bytes, PresenterOutput.Length))
         Presenter.Active = false;  // the terminal has gone; nothing more can be shown
     PresenterOutput.Length = 0;
-}
-
-void MovePresenterCursor(uint16_t row, uint16_t column) {
-    if (Presenter.CursorRow == row && Presenter.CursorColumn != 0) {
-        if (Presenter.CursorColumn == column) return;
-        if (Presenter.CursorColumn < column) {
-            uint32_t count = column - Presenter.CursorColumn;
-            AppendControlSequence(PresenterOutput, &count, 1, CursorForwardFinal);
-            Presenter.CursorColumn = column;
-            return;
-        }
-    }
-    uint32_t position[2] = {row, column};
-    AppendControlSequence(PresenterOutput, position, 2, CursorPositionFinal);
-    Presenter.CursorRow = row;
-    Presenter.CursorColumn = column;
 }
 
 static void SetPen(uint8_t attr) {
@@ -140,18 +126,60 @@ void PaintWindowTitle() {
     AppendOutput(PresenterOutput, WindowTitleEnd);
 }
 
+static bool IsBlank(uint8_t character) { return character == ' ' || character == 0; }
+
+// Whether two cells look alike: the same character and attribute, or both
+// blank on the same background and blinking alike, whatever their
+// foreground. The attribute's high four bits are the background and the
+// blink, with blinking on or off.
+static bool LookAlike(const uint8_t* cell, const uint8_t* other) {
+    if (cell[0] == other[0] && cell[1] == other[1]) return true;
+    return IsBlank(cell[0]) && IsBlank(other[0]) && ((cell[1] ^ other[1]) & 0xF0) == 0;
+}
+
+// A blank cell in the border colour, as an erase with the surround pen leaves
+// one; false where no attribute shows that background without blinking (a
+// bright border while blinking is on).
+static bool ErasedCell(uint8_t* cell) {
+    if (Presenter.ShownBlinking && Presenter.ShownBorder > 7) return false;
+    cell[0] = ' ';
+    cell[1] = static_cast<uint8_t>(Presenter.ShownBorder << 4);
+    return true;
+}
+
+// A row just erased with the surround pen: known to be blank where the
+// terminal erases in the current background, else to be painted whole.
+static void NoteRowErased(uint8_t row) {
+    uint8_t* shown = PresenterShown + CellOffset(1, row);
+    bool known = Presenter.BackgroundErase && ErasedCell(shown);
+    for (uint8_t column = 1; known && column < ScreenColumns; ++column) ErasedCell(shown + column * 2);
+    Presenter.RowKnown[row - 1] = known;
+}
+
+void NoteScreenErased() {
+    for (uint8_t row = FirstVisibleRow(); row <= LastVisibleRow(); ++row) NoteRowErased(row);
+}
+
+// The region is set only when it changes: it stays between scrolls, and the
+// terminal is handed back with it reset.
+static void SetScrollRegion(uint16_t top, uint16_t bottom) {
+    if (Presenter.RegionTop == top && Presenter.RegionBottom == bottom) return;
+    uint32_t margins[2] = {top, bottom};
+    AppendControlSequence(PresenterOutput, margins, 2, ScrollRegionFinal);
+    Presenter.RegionTop = top;
+    Presenter.RegionBottom = bottom;
+    // Setting the margins puts the cursor at the top left.
+    Presenter.CursorRow = Presenter.CursorColumn = 1;
+}
+
 static void ScrollTerminalRows(const PendingScroll& scroll) {
     uint16_t newRow = TerminalRow(scroll.Up ? scroll.Bottom : scroll.Top);
-    uint32_t margins[2] = {TerminalRow(scroll.Top), TerminalRow(scroll.Bottom)};
-    AppendControlSequence(PresenterOutput, margins, 2, ScrollRegionFinal);
-    Presenter.CursorColumn = 0;
+    SetScrollRegion(TerminalRow(scroll.Top), TerminalRow(scroll.Bottom));
     MovePresenterCursor(newRow, 1);
     // The row scrolled in is blank in the current background, beyond the
-    // screen's 80 columns too.
+    // screen's 80 columns too; the cursor stays where it is.
     SetSurroundPen();
     AppendOutput(PresenterOutput, scroll.Up ? CursorDownScrolling : CursorUpScrolling);
-    AppendOutput(PresenterOutput, ScrollRegionReset);
-    Presenter.CursorRow = Presenter.CursorColumn = 1;
     if (!Presenter.BackgroundErase) PaintSurroundRow(newRow, ScreenColumns + 1);
 
     // Each row takes the one below (up) or above (down), in an order that
@@ -162,30 +190,52 @@ static void ScrollTerminalRows(const PendingScroll& scroll) {
         memcpy(PresenterShown + CellOffset(1, row), PresenterShown + CellOffset(1, source), ScreenColumns * 2);
         Presenter.RowKnown[row - 1] = Presenter.RowKnown[source - 1];
     }
-    // The row scrolled in is blank in some background: it is painted whole.
-    Presenter.RowKnown[(scroll.Up ? scroll.Bottom : scroll.Top) - 1] = false;
+    NoteRowErased(scroll.Up ? scroll.Bottom : scroll.Top);
+}
+
+static bool ScrollShown(const PendingScroll& scroll) {
+    return scroll.Top < scroll.Bottom && scroll.Top >= FirstVisibleRow() && scroll.Bottom <= LastVisibleRow();
 }
 
 void ApplyPendingScrolls() {
-    for (uint8_t i = 0; i < Presenter.ScrollCount; ++i) {
-        const PendingScroll& scroll = Presenter.Scrolls[i];
-        if (scroll.Top < scroll.Bottom && scroll.Top >= FirstVisibleRow() && scroll.Bottom <= LastVisibleRow())
-            ScrollTerminalRows(scroll);
-    }
+    for (uint8_t i = 0; i < Presenter.ScrollCount; ++i)
+        if (ScrollShown(Presenter.Scrolls[i])) ScrollTerminalRows(Presenter.Scrolls[i]);
     Presenter.ScrollCount = 0;
+}
+
+// The rows beside the scrolls first: the status row after a line's scroll
+// keeps the pen the last sync ended with.
+void PaintRowsBesideScrolls() {
+    for (uint8_t row = FirstVisibleRow(); row <= LastVisibleRow(); ++row) {
+        bool beside = true;
+        for (uint8_t i = 0; i < Presenter.ScrollCount; ++i) {
+            const PendingScroll& scroll = Presenter.Scrolls[i];
+            if (ScrollShown(scroll) && row >= scroll.Top && row <= scroll.Bottom) beside = false;
+        }
+        if (beside) PaintRowChanges(row);
+    }
 }
 
 static bool CellChanged(const uint8_t* video, const uint8_t* shown, bool known, uint8_t column) {
     uint16_t offset = (column - 1) * 2;
-    return !known || video[offset] != shown[offset] || video[offset + 1] != shown[offset + 1];
+    return !known || !LookAlike(video + offset, shown + offset);
 }
 
-// The blank cells of one attribute from column on.
+// The blank cells that look like the one at column, from it on.
 static uint8_t BlankRun(const uint8_t* video, uint8_t column, uint8_t width) {
-    uint8_t attr = video[(column - 1) * 2 + 1];
+    const uint8_t* first = video + (column - 1) * 2;
     uint8_t run = 0;
-    for (uint8_t c = column; c <= width && video[(c - 1) * 2] == ' ' && video[(c - 1) * 2 + 1] == attr; ++c) ++run;
+    for (uint8_t c = column; c <= width && IsBlank(video[(c - 1) * 2]) && LookAlike(video + (c - 1) * 2, first); ++c)
+        ++run;
     return run;
+}
+
+// Whether EL may erase a run of blank cells that ends at the screen's last
+// column: the terminal's row ends there too, or the cells beyond it, in the
+// border colour, look like the run's.
+static bool ErasesToRowEnd(const uint8_t* cell, uint8_t width) {
+    uint8_t erased[2];
+    return Presenter.Columns <= width || (ErasedCell(erased) && LookAlike(cell, erased));
 }
 
 void PaintRowChanges(uint8_t row) {
@@ -207,15 +257,21 @@ void PaintRowChanges(uint8_t row) {
                     ++gap;
                 if (column + gap > width || gap > RewrittenGap) break;
             }
+            const uint8_t* cell = video + (column - 1) * 2;
             uint8_t blanks = Presenter.BackgroundErase ? BlankRun(video, column, width) : 0;
-            if (blanks >= ErasedBlankRun) {
-                SetPen(video[(column - 1) * 2 + 1]);
-                uint32_t count = blanks;
-                AppendControlSequence(PresenterOutput, &count, 1, EraseCharactersFinal);
+            bool byLineErase = column + blanks > width && blanks >= ErasedBlankRunToEnd && ErasesToRowEnd(cell, width);
+            if (byLineErase || blanks >= ErasedBlankRun) {
+                SetPen(cell[1]);
+                if (byLineErase) {
+                    AppendOutput(PresenterOutput, LineEraseToEnd);
+                } else {
+                    uint32_t count = blanks;
+                    AppendControlSequence(PresenterOutput, &count, 1, EraseCharactersFinal);
+                }
                 column += blanks;
                 break;  // the cursor stays where the erase began
             }
-            WriteCell(video[(column - 1) * 2], video[(column - 1) * 2 + 1]);
+            WriteCell(cell[0], cell[1]);
             ++column;
         }
     }

@@ -19,6 +19,8 @@ struct PresenterState {
     int Descriptor = -1;
     bool TrueColour = false;
     bool BackgroundErase = true;     // erase and scroll fill with the current background
+    bool ReturnMoves = false;        // CR moves the cursor to column 1 (TerminalKind)
+    bool NewlineReturns = false;     // LF moves it to column 1 of the next row
     uint16_t Columns = ScreenColumns, Rows = ScreenRows;  // the terminal's size
 
     bool RowKnown[ScreenRows] = {};  // false: the row must be painted whole
@@ -29,6 +31,8 @@ struct PresenterState {
     bool CursorStateKnown = false;
     bool CursorShown = false;
     uint16_t CursorColumn = 0, CursorRow = 0;  // where the terminal's cursor is; 0: not known
+    // The terminal's scroll region, kept between scrolls; 0: the whole screen.
+    uint16_t RegionTop = 0, RegionBottom = 0;
     SentPen Pen;
 
     PendingScroll Scrolls[PendingScrollLimit];
@@ -53,9 +57,15 @@ uint8_t LastVisibleRow();
 // The terminal row that shows a visible screen row.
 uint16_t TerminalRow(uint8_t row);
 
+// Moves the terminal's cursor to a terminal row and column (presenter_cursor.cpp).
 void MovePresenterCursor(uint16_t row, uint16_t column);
+// Paints the rows outside every pending scroll, which the scrolls leave where they are.
+void PaintRowsBesideScrolls();
 // Moves the terminal's rows as the pending console scrolls moved video memory.
 void ApplyPendingScrolls();
+// The terminal has just been erased in the border colour: the visible rows
+// are known to be blank in it, where it erases in the current background.
+void NoteScreenErased();
 // Paints the cells of a row that differ from what the terminal shows.
 void PaintRowChanges(uint8_t row);
 // The characters of a row of cells (from video memory or as shown) in UTF-8,

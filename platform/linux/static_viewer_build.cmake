@@ -34,7 +34,7 @@ include(CheckIPOSupported)
 check_ipo_supported(RESULT CORVANE_STATIC_VIEWER_LTO LANGUAGES CXX)
 
 # The code flags go to the link as well, which compiles the optimised whole.
-set(CORVANE_STATIC_VIEWER_CODE_FLAGS ${CORVANE_PRODUCT_FLAGS} -fno-stack-protector -fcf-protection=none)
+set(CORVANE_STATIC_VIEWER_CODE_FLAGS ${CORVANE_PRODUCT_FLAGS} -Oz -fno-stack-protector -fcf-protection=none)
 set(CORVANE_STATIC_VIEWER_FLAGS ${CORVANE_STATIC_VIEWER_CODE_FLAGS}
     -nostdinc -nostdinc++ "SHELL:-isystem ${CORVANE_MUSL_INCLUDE}" "SHELL:-isystem ${kernel_headers}")
 execute_process(COMMAND ${CMAKE_C_COMPILER} -print-libgcc-file-name
@@ -83,4 +83,7 @@ function(corvane_static_viewer_program name)
     endif()
     target_link_libraries(${name} PRIVATE ${CORVANE_STATIC_VIEWER_LINK_LIBRARIES})
     target_link_options(${name} PRIVATE ${CORVANE_STATIC_VIEWER_CODE_FLAGS} ${CORVANE_STATIC_VIEWER_LINK_FLAGS})
+    # The compilers' names in .comment are bytes in every document.
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${name}> VERBATIM)
 endfunction()

@@ -89,20 +89,22 @@ TEST_F(PresenterOutput, OnlyChangesGoOutInOneWritePerSync) {
     for (uint8_t row = 1; row <= 25; ++row) Write(1, row, static_cast<TextAttr>(row), "A new row of text");
     std::vector<std::string> writes = SyncWrites();
     ASSERT_EQ(writes.size(), 1u);
-    EXPECT_TRUE(Holds(writes[0], "\x1b[25;1H"));
+    EXPECT_TRUE(Holds(writes[0], "\x1b[25H"));
     EXPECT_FALSE(Holds(writes[0], "\x1b[2J"));
 }
 
 TEST_F(PresenterOutput, ConsoleScrollMovesRowsWithAScrollRegion) {
     for (uint8_t row = 2; row <= 24; ++row) Write(1, row, 0x1F, ("Text line " + std::to_string(row)).c_str());
     Start();
-    // The pen is light grey on black after the first repaint, white on blue
-    // after the first case; the row scrolled in is blank in the border
-    // colour (black), so the pen's background is set to it first.
+    // The pen is white on blue after the first repaint (the blank cells
+    // around the text are the erased screen's) and after each case; the row
+    // scrolled in is blank in the border colour (black), so the pen's
+    // background is set to it first, and the row's blue blanks are erased to
+    // its end. The region stays set between scrolls: the second sends none.
     struct Case { bool up; const char* scroll; const char* newText; const char* newRow; };
     const Case cases[] = {
-        {true, "\x1b[2;24r\x1b[24;1H\x1b" "D\x1b[r", "New bottom line", "\x1b[24;1H\x1b[97;44mNew bottom line"},
-        {false, "\x1b[2;24r\x1b[2;1H\x1b[40m\x1b" "M\x1b[r", "New top line", "\x1b[2;1H\x1b[44mNew top line"},
+        {true, "\x1b[2;24r\x1b[24H\x1b[40m\x1b" "D", "New bottom line", "\x1b[44mNew bottom line\x1b[K"},
+        {false, "\x1b[2H\x1b[40m\x1b" "M", "New top line", "\x1b[44mNew top line\x1b[K"},
     };
     for (const Case& c : cases) {
         ConsoleSetWindow(1, 2, 80, 24);
@@ -119,13 +121,15 @@ TEST_F(PresenterOutput, ConsoleScrollMovesRowsWithAScrollRegion) {
         EXPECT_TRUE(Holds(bytes, c.scroll)) << testing::PrintToString(bytes);
         EXPECT_TRUE(Holds(bytes, c.newRow)) << testing::PrintToString(bytes);
         EXPECT_FALSE(Holds(bytes, "Text line")) << "moved rows are not sent again";
+        EXPECT_FALSE(Holds(bytes, "\x1b[r")) << "the region stays";
         EXPECT_LT(bytes.size(), 400u);
     }
 }
 
 TEST_F(PresenterOutput, ColoursGoOutExplicitly) {
     // The repaint first clears in the border colour (black) with a light grey
-    // pen, sent whole; the cells' pens change what differs from it.
+    // pen, sent whole; the cells' pens change what differs from it. One cell
+    // holds a character, so that its foreground shows.
     struct Case { TextAttr attr; bool blinking; const char* colourTerm; const char* sgr; };
     const Case cases[] = {
         {0x07, false, nullptr, "\x1b[0;37;40m\x1b[2J"},  // light grey on black, not the default colours
@@ -141,6 +145,7 @@ TEST_F(PresenterOutput, ColoursGoOutExplicitly) {
     };
     for (const Case& c : cases) {
         ClearVideoMemory(c.attr);
+        Write(40, 12, c.attr, "x");
         BiosSetBlinkEnabled(c.blinking);
         Start("xterm-256color", c.colourTerm);
         ASSERT_EQ(FirstRepaint.size(), 1u);
@@ -154,7 +159,7 @@ TEST_F(PresenterOutput, BlinkSwitchRepaintsTheCells) {
     BiosSetBlinkEnabled(false);
     Start();
     BiosSetBlinkEnabled(true);
-    EXPECT_TRUE(Holds(Sync(), "\x1b[3;1H\x1b[97;44;5mbright"));
+    EXPECT_TRUE(Holds(Sync(), "\x1b[3H\x1b[97;44;5mbright"));
 }
 
 TEST_F(PresenterOutput, BlanksAreErasedOnlyWithBackgroundColourErase) {
@@ -166,7 +171,7 @@ TEST_F(PresenterOutput, BlanksAreErasedOnlyWithBackgroundColourErase) {
     for (const Case& c : cases) {
         ClearVideoMemory(0x1F);
         Start(c.term, nullptr, c.tmux);
-        EXPECT_EQ(Holds(FirstRepaint[0], "\x1b[80X"), c.erased) << c.term;
+        EXPECT_EQ(Holds(FirstRepaint[0], "\x1b[K"), c.erased) << c.term;
         EXPECT_EQ(Holds(FirstRepaint[0], std::string(80, ' ')), !c.erased) << c.term;
         StopPresenter();
     }
@@ -195,7 +200,7 @@ TEST_F(PresenterOutput, CursorFollowsTheConsoleAndItsShape) {
     BiosSetCursorShape(6, 7);
     EXPECT_EQ(Sync(), "\x1b[5;10H\x1b[?25h");
     ConsoleGotoXY(11, 5);
-    EXPECT_EQ(Sync(), "\x1b[1C");
+    EXPECT_EQ(Sync(), "\x1b[C");
     BiosSetCursorShape(14, 0);
     EXPECT_EQ(Sync(), "\x1b[?25l");
 }
@@ -207,10 +212,11 @@ TEST_F(PresenterOutput, SmallTerminalShowsWhatFitsAndANotice) {
     Start("xterm-256color", nullptr, false, 60, 20);
     const std::string& bytes = FirstRepaint[0];
     EXPECT_TRUE(Holds(bytes, "top left"));
-    EXPECT_TRUE(Holds(bytes, "\x1b[20;1H\x1b[30;47mThe terminal is smaller than 80 x 25"));
+    EXPECT_TRUE(Holds(bytes, "\x1b[20H\x1b[30;47mThe terminal is smaller than 80 x 25"));
     EXPECT_FALSE(Holds(bytes, "right"));
     EXPECT_FALSE(Holds(bytes, "below"));
     EXPECT_FALSE(Holds(bytes, "\x1b[21;"));
+    EXPECT_FALSE(Holds(bytes, "\x1b[21H"));
 }
 
 // 80 x 24: screen rows 2 to 25 on the terminal's 24 rows, the title bar's
@@ -222,9 +228,10 @@ TEST_F(PresenterOutput, TerminalOf24RowsShowsRows2To25AndTheTitleInTheWindow) {
     Start("xterm-256color", nullptr, false, 80, 24);
     const std::string& bytes = FirstRepaint[0];
     EXPECT_TRUE(Holds(bytes, "\x1b]2;The \u263A Title\a")) << testing::PrintToString(bytes);
-    EXPECT_LT(bytes.find("\x1b[1;1H"), bytes.find("first text row"));
-    EXPECT_LT(bytes.find("\x1b[24;1H"), bytes.find("key help"));
+    EXPECT_LT(bytes.find("\x1b[1H"), bytes.find("first text row"));
+    EXPECT_LT(bytes.find("\x1b[24H"), bytes.find("key help"));
     EXPECT_FALSE(Holds(bytes, "\x1b[25;"));
+    EXPECT_FALSE(Holds(bytes, "\x1b[25H"));
     EXPECT_FALSE(Holds(bytes, "smaller"));
     EXPECT_TRUE(SyncWrites().empty());
 
@@ -237,7 +244,7 @@ TEST_F(PresenterOutput, TerminalOf24RowsShowsRows2To25AndTheTitleInTheWindow) {
     ConsoleSetWindow(1, 2, 80, 24);
     ConsoleDeleteLine();
     ConsoleSetWindow(1, 1, 80, 25);
-    EXPECT_TRUE(Holds(Sync(), "\x1b[1;23r\x1b[23;1H\x1b" "D\x1b[r"));
+    EXPECT_TRUE(Holds(Sync(), "\x1b[1;23r\x1b[23H\x1b[40m\x1b" "D"));
 
     BiosSetCursorShape(6, 7);
     ConsoleGotoXY(5, 10);
@@ -263,12 +270,97 @@ TEST_F(PresenterOutput, AroundTheScreenTheBorderColour) {
         EXPECT_EQ(bytes.find(c.clear), 0u) << testing::PrintToString(bytes.substr(0, 40));
         EXPECT_EQ(Holds(bytes, "\x1b[1;81H\x1b[0;37;44m" + std::string(20, ' ')), c.spaces);
         EXPECT_EQ(Holds(bytes, "\x1b[25;81H" + std::string(20, ' ')), c.spaces);
-        EXPECT_EQ(Holds(bytes, "\x1b[30;1H" + std::string(100, ' ')), c.spaces);
+        EXPECT_EQ(Holds(bytes, "\x1b[30H" + std::string(100, ' ')), c.spaces);
         EXPECT_FALSE(Holds(bytes, std::string(101, ' ')));
 
         BiosSetBorderColour(4);
         EXPECT_TRUE(Holds(Sync(), "\x1b[2J"));
         EXPECT_TRUE(SyncWrites().empty());
+        StopPresenter();
+    }
+}
+
+// The cursor goes to the next row by a newline and to column 1 by a carriage
+// return where the terminal's output mapping lets them through as such (LF
+// as CR LF with ONLCR, CR as CR without OCRNL), by an absolute move
+// elsewhere, and never by a newline from the bottom margin of the scroll
+// region, where LF would scroll it.
+TEST_F(PresenterOutput, CarriageReturnAndNewlineAsTheOutputMappingAllows) {
+    struct Case { bool returnMoves, newlineReturns; const char* nextRow; const char* rowStart; };
+    const Case cases[] = {
+        {true, true, "\n", "\r"},
+        {true, false, "\r\n", "\r"},
+        {false, false, "\x1b[6H", "\x1b[2D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.returnMoves) + std::to_string(c.newlineReturns));
+        ClearVideoMemory(0x07);
+        TerminalKind kind;
+        kind.Term = "xterm-256color";
+        kind.ReturnMoves = c.returnMoves;
+        kind.NewlineReturns = c.newlineReturns;
+        StartPresenterOn(Ends[0], kind);
+        SyncWrites();
+        Write(1, 5, 0x07, "ab");
+        Write(1, 6, 0x07, "cd");
+        EXPECT_EQ(Sync(), std::string("\x1b[5Hab") + c.nextRow + "cd");
+        BiosSetCursorShape(6, 7);
+        ConsoleGotoXY(1, 6);
+        EXPECT_EQ(Sync(), std::string(c.rowStart) + "\x1b[?25h");
+        BiosSetCursorShape(14, 0);
+
+        // A scroll leaves the region at rows 2 to 24: from row 24 the way to
+        // row 25 is an absolute move.
+        ConsoleSetWindow(1, 2, 80, 24);
+        ConsoleDeleteLine();
+        ConsoleSetWindow(1, 1, 80, 25);
+        Sync();
+        Write(1, 24, 0x07, "ef");
+        Write(1, 25, 0x07, "gh");
+        std::string bytes = Sync();
+        EXPECT_TRUE(Holds(bytes, "ef\x1b[25Hgh")) << testing::PrintToString(bytes);
+        StopPresenter();
+    }
+}
+
+// Blank cells are compared by what they show, their background and blink:
+// a new foreground on a blank changes nothing on the terminal.
+TEST_F(PresenterOutput, BlankCellsComparedByBackgroundAndBlink) {
+    struct Case { TextAttr attr; bool blinking; const char* sent; };
+    const Case cases[] = {
+        {0x0F, true, ""},
+        {0x87, false, "\x1b[10;10H\x1b[100m\x1b[K"},  // a bright background
+        {0x87, true, "\x1b[10;10H\x1b[5m\x1b[K"},     // blinking
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.attr));
+        ClearVideoMemory(0x07);
+        BiosSetBlinkEnabled(c.blinking);
+        Start();
+        for (uint8_t column = 10; column <= 80; ++column) Write(column, 10, c.attr, " ");
+        EXPECT_EQ(Sync(), c.sent);
+        StopPresenter();
+    }
+}
+
+// Blanks to the end of the row are erased by EL where the terminal's row
+// ends with the screen, or where the cells beyond it, in the border colour
+// (black), show the same background; else by ECH.
+TEST_F(PresenterOutput, BlanksToTheRowEndErasedByEraseInLine) {
+    struct Case { TextAttr attr; uint16_t columns; const char* sent; };
+    const Case cases[] = {
+        {0x07, 80, "\x1b[10;10H\x1b[K"},
+        {0x07, 100, "\x1b[71D\x1b[K"},  // back from column 81, where the row of x left the cursor
+        {0x17, 80, "\x1b[10;10H\x1b[44m\x1b[K"},
+        {0x17, 100, "\x1b[71D\x1b[44m\x1b[71X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.attr) + " " + std::to_string(c.columns));
+        ClearVideoMemory(0x07);
+        Write(1, 10, 0x07, std::string(80, 'x').c_str());
+        Start("xterm-256color", nullptr, false, c.columns, 25);
+        for (uint8_t column = 10; column <= 80; ++column) Write(column, 10, c.attr, " ");
+        EXPECT_EQ(Sync(), c.sent);
         StopPresenter();
     }
 }
