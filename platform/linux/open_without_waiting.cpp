@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/linux/descriptor_control.h"
+
 static bool Wanted(const struct stat& info, OpenKinds kinds) {
     return kinds == OpenKinds::RegularOnly ? S_ISREG(info.st_mode) : !S_ISDIR(info.st_mode);
 }
@@ -12,9 +14,9 @@ int OpenWithoutWaiting(const char* path, int flags, OpenKinds kinds, struct stat
     if (stat(path, &info) != 0 || !Wanted(info, kinds)) return -1;
     int descriptor = open(path, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0) return -1;
-    int modes = fcntl(descriptor, F_GETFL);
+    int modes = DescriptorControl(descriptor, F_GETFL);
     if (fstat(descriptor, &info) != 0 || !Wanted(info, kinds) || modes < 0 ||
-        fcntl(descriptor, F_SETFL, modes & ~O_NONBLOCK) != 0) {
+        DescriptorControl(descriptor, F_SETFL, modes & ~O_NONBLOCK) != 0) {
         close(descriptor);
         return -1;
     }

@@ -6,6 +6,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "platform/linux/descriptor_control.h"
 #include "platform/linux/environment.h"
 #include "platform/linux/program_end.h"
 #include "platform/linux/program_name.h"
@@ -26,7 +27,7 @@ extern char** environ;
 // ones below it are open by then.
 static void OpenClosedStandardDescriptors() {
     for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor)
-        if (fcntl(descriptor, F_GETFD) == -1) open("/dev/null", O_RDWR);
+        if (DescriptorControl(descriptor, F_GETFD) == -1) open("/dev/null", O_RDWR);
 }
 
 void StartProcess(int argumentCount, char** arguments) {
