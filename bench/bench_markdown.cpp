@@ -5,6 +5,7 @@
 // the same way; and cvmake's size with the Markdown parser linked in.
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,17 +50,35 @@ static long long FileSize(const std::string& path) {
     return stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
 }
 
+// The processor time the finished children have taken so far, user and system.
+static double ChildrenSeconds() {
+    rusage usage;
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// One conversion's time on the clock and in the processor.
+static bool TimeConversion(const char* directory, const char* const* arguments, Timing& clock, Timing& processor) {
+    double before = ChildrenSeconds();
+    double took = TimeRun(directory, arguments, "");
+    if (took < 0) return false;
+    clock.Add(took);
+    processor.Add(ChildrenSeconds() - before);
+    return true;
+}
+
+struct Timings {
+    Timing Clock, Processor;
+};
+
 // The two conversions take turns, so that a busy moment of the machine
-// falls on both alike.
+// falls on both alike; the processor time counts only their own work.
 static bool TimeConversions(const char* directory, const char* const* markdown, const char* const* plain,
-                            Timing& markdownTime, Timing& plainTime) {
-    for (int round = 0; round < Rounds; ++round) {
-        double markdownTook = TimeRun(directory, markdown, "");
-        double plainTook = TimeRun(directory, plain, "");
-        if (markdownTook < 0 || plainTook < 0) return false;
-        markdownTime.Add(markdownTook);
-        plainTime.Add(plainTook);
-    }
+                            Timings& markdownTime, Timings& plainTime) {
+    for (int round = 0; round < Rounds; ++round)
+        if (!TimeConversion(directory, markdown, markdownTime.Clock, markdownTime.Processor) ||
+            !TimeConversion(directory, plain, plainTime.Clock, plainTime.Processor))
+            return false;
     return true;
 }
 
@@ -71,15 +90,17 @@ int main() {
 
     const char* markdown[] = {CVMAKE, "--no-compress", "--indent=0", "--no-test-run", "--overwrite", "README.md", nullptr};
     const char* plain[] = {CVMAKE, "--no-compress", "--indent=0", "--no-test-run", "--overwrite", "readme.txt", nullptr};
-    Timing markdownTime, plainTime;
+    Timings markdownTime, plainTime;
     if (!TimeConversions(directory, markdown, plain, markdownTime, plainTime))
         return fprintf(stderr, "a conversion failed\n"), 1;
 
-    printf("README.md of %zu bytes as Markdown: best %.2f ms, mean %.2f ms (viewer %lld bytes)\n", readme.size(),
-           markdownTime.Best * 1e3, markdownTime.Total / Rounds * 1e3, FileSize(base + "/README.EXE"));
-    printf("the same bytes as a plain text:     best %.2f ms, mean %.2f ms\n", plainTime.Best * 1e3,
-           plainTime.Total / Rounds * 1e3);
-    printf("Markdown / plain (best): %.2f (aim: at most 2)\n", markdownTime.Best / plainTime.Best);
+    printf("README.md of %zu bytes as Markdown: best %.2f ms, mean %.2f ms, processor best %.2f ms (viewer %lld bytes)\n",
+           readme.size(), markdownTime.Clock.Best * 1e3, markdownTime.Clock.Total / Rounds * 1e3,
+           markdownTime.Processor.Best * 1e3, FileSize(base + "/README.EXE"));
+    printf("the same bytes as a plain text:     best %.2f ms, mean %.2f ms, processor best %.2f ms\n",
+           plainTime.Clock.Best * 1e3, plainTime.Clock.Total / Rounds * 1e3, plainTime.Processor.Best * 1e3);
+    printf("Markdown / plain (best): %.2f on the clock, %.2f in the processor (aim: at most 2)\n",
+           markdownTime.Clock.Best / plainTime.Clock.Best, markdownTime.Processor.Best / plainTime.Processor.Best);
 
     std::string stripped = base + "/cvmake.stripped";
     std::string strip = std::string("strip --strip-all -o '") + stripped + "' '" + CVMAKE + "'";

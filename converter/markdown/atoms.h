@@ -5,18 +5,28 @@
 #include <stdint.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class AtomKind : uint8_t { Text, Space, Break };
 
 // A piece of a word (PC characters, or a style code of width 0), a run of
-// spaces, or a hard line break. Consecutive Text atoms form one word.
+// spaces, or a hard line break. Consecutive Text atoms form one word. The
+// bytes of all the atoms of a block stand in one string, each atom's from Start.
 struct Atom {
-    AtomKind Kind = AtomKind::Text;
-    std::string Bytes;
-    uint16_t Width = 0;  // the cells it takes on screen
+    AtomKind Kind;
+    uint32_t Start, Length;
+    uint16_t Width;  // the cells it takes on screen
 };
-using Atoms = std::vector<Atom>;
+
+struct Atoms {
+    std::string Bytes;
+    std::vector<Atom> List;
+
+    std::string_view BytesOf(const Atom& atom) const { return std::string_view(Bytes).substr(atom.Start, atom.Length); }
+};
+
+void AddAtom(Atoms& atoms, AtomKind kind, std::string_view bytes, uint16_t width);
 
 // The cells a laid-out line takes: style codes and menu markers take none, a TAB eight.
 uint16_t VisibleWidth(const std::string& line);

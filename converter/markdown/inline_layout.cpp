@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include "converter/markdown/pc_text.h"
 #include "format/document_text.h"
 
@@ -21,7 +23,7 @@ struct InlineLayout {
 // without its styles, so that no input can exhaust the stack.
 constexpr uint32_t MaxInlineNesting = 64;
 
-static void AddCode(InlineLayout& layout, char code) { layout.Result.push_back({AtomKind::Text, std::string(1, code), 0}); }
+static void AddCode(InlineLayout& layout, char code) { AddAtom(layout.Result, AtomKind::Text, std::string_view(&code, 1), 0); }
 
 // The display's codes do not nest: closing an inner style switches the outer
 // one on again.
@@ -42,8 +44,10 @@ static void AddText(InlineLayout& layout, const std::string& text) {
         bool space = text[at] == ' ' || text[at] == '\t';
         size_t end = at;
         while (end < text.size() && (text[end] == ' ' || text[end] == '\t') == space) ++end;
-        if (space) layout.Result.push_back({AtomKind::Space, std::string(end - at, ' '), uint16_t(end - at)});
-        else layout.Result.push_back({AtomKind::Text, text.substr(at, end - at), uint16_t(end - at)});
+        size_t start = layout.Result.Bytes.size();
+        AddAtom(layout.Result, space ? AtomKind::Space : AtomKind::Text, std::string_view(text).substr(at, end - at),
+                static_cast<uint16_t>(end - at));
+        if (space) std::replace(layout.Result.Bytes.begin() + static_cast<std::ptrdiff_t>(start), layout.Result.Bytes.end(), '\t', ' ');
         at = end;
     }
 }
@@ -84,7 +88,7 @@ static void AddLink(InlineLayout& layout, cmark_node* link) {
     }
     AddInlines(layout, link);
     if (url[0] == '\0' || TextIsUrl(PlainText(link), url)) return;
-    if (cmark_node_first_child(link) != nullptr) layout.Result.push_back({AtomKind::Space, " ", 1});
+    if (cmark_node_first_child(link) != nullptr) AddAtom(layout.Result, AtomKind::Space, " ", 1);
     AddText(layout, "(" + SourceText(layout.State, url, link) + ")");
 }
 
@@ -104,7 +108,7 @@ static bool IsLineBreakTag(const char* html) {
 // without a word, anything else with a warning.
 static void AddHtml(InlineLayout& layout, cmark_node* html) {
     const char* text = Literal(html);
-    if (IsLineBreakTag(text)) layout.Result.push_back({AtomKind::Break, "", 0});
+    if (IsLineBreakTag(text)) AddAtom(layout.Result, AtomKind::Break, "", 0);
     else if (!StartsWith(text, "<!--")) Warn(layout.State, html, "HTML left out: " + Excerpt(layout.State, text));
 }
 
@@ -112,8 +116,8 @@ static void AddInline(InlineLayout& layout, cmark_node* node) {
     switch (cmark_node_get_type(node)) {
     case CMARK_NODE_TEXT:
     case CMARK_NODE_CODE: AddSourceText(layout, node); return;
-    case CMARK_NODE_SOFTBREAK: layout.Result.push_back({AtomKind::Space, " ", 1}); return;
-    case CMARK_NODE_LINEBREAK: layout.Result.push_back({AtomKind::Break, "", 0}); return;
+    case CMARK_NODE_SOFTBREAK: AddAtom(layout.Result, AtomKind::Space, " ", 1); return;
+    case CMARK_NODE_LINEBREAK: AddAtom(layout.Result, AtomKind::Break, "", 0); return;
     case CMARK_NODE_HTML_INLINE: AddHtml(layout, node); return;
     case CMARK_NODE_LINK: AddLink(layout, node); return;
     case CMARK_NODE_IMAGE: AddImage(layout, node); return;
@@ -140,8 +144,12 @@ static void AddInlines(InlineLayout& layout, cmark_node* parent) {
     --layout.Depth;
 }
 
+// Room for the atoms of a paragraph of a few lines from the start.
+constexpr size_t AtomsReserved = 128;
+
 Atoms InlineAtoms(MarkdownLayoutState& state, cmark_node* parent, uint8_t baseStyle) {
     InlineLayout layout{state, {}, {}, 0};
+    layout.Result.List.reserve(AtomsReserved);
     if (baseStyle != 0) PushStyle(layout, baseStyle);
     AddInlines(layout, parent);
     if (baseStyle != 0) PopStyle(layout);

@@ -61,9 +61,9 @@ static char SourceByte(std::string_view text, size_t at) {
     return static_cast<char>(((text[at + 1] & 0x03) << 6) | (text[at + 2] & 0x3F));
 }
 
-static char SafeByte(char c) {
+static bool IsPlainByte(char c) {
     uint8_t byte = static_cast<uint8_t>(c);
-    return (byte < 32 && byte != '\t') || byte == 127 ? '?' : c;
+    return (byte >= 32 && byte < 127) || byte == '\t';
 }
 
 // One multi-byte character, transcoded as a UTF-8 text file's; returns where it ended.
@@ -85,8 +85,15 @@ std::string PcText(std::string_view text, const SourceEncoding& source, std::vec
     std::string pc;
     pc.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
+        // Plain ASCII, the most of any text, goes on as one run.
+        size_t plain = at;
+        while (plain < text.size() && IsPlainByte(text[plain])) ++plain;
+        pc.append(text.data() + at, plain - at);
+        at = plain;
+        if (at == text.size()) break;
         if (static_cast<uint8_t>(text[at]) < 0x80) {
-            pc += SafeByte(text[at++]);
+            pc += '?';  // a control byte
+            ++at;
         } else if (source.Invalid && IsSourceByteCharacter(text, at)) {
             pc += SourceByte(text, at);
             at += 3;

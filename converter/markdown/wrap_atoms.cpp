@@ -28,12 +28,13 @@ static void AppendByte(Wrapping& wrapping, char c) {
     wrapping.Line += c;
 }
 
-static void AppendAtom(Wrapping& wrapping, const Atom& atom) {
-    if (atom.Width != atom.Bytes.size()) {
-        for (char c : atom.Bytes) AppendByte(wrapping, c);
+static void AppendAtom(Wrapping& wrapping, const Atoms& atoms, const Atom& atom) {
+    std::string_view bytes = atoms.BytesOf(atom);
+    if (atom.Width != bytes.size()) {
+        for (char c : bytes) AppendByte(wrapping, c);
         return;
     }
-    wrapping.Line += atom.Bytes;
+    wrapping.Line += bytes;
     wrapping.Width = static_cast<uint16_t>(wrapping.Width + atom.Width);
 }
 
@@ -45,10 +46,15 @@ static void EndLine(Wrapping& wrapping) {
     if (wrapping.Style != 0) wrapping.Line += static_cast<char>(wrapping.Style);
 }
 
+void AddAtom(Atoms& atoms, AtomKind kind, std::string_view bytes, uint16_t width) {
+    atoms.List.push_back({kind, static_cast<uint32_t>(atoms.Bytes.size()), static_cast<uint32_t>(bytes.size()), width});
+    atoms.Bytes += bytes;
+}
+
 // A word too wide for a line of its own goes on byte by byte.
 static void AppendCutWord(Wrapping& wrapping, const Atoms& atoms, size_t first, size_t end) {
     for (size_t i = first; i < end; ++i) {
-        for (char c : atoms[i].Bytes) {
+        for (char c : atoms.BytesOf(atoms.List[i])) {
             if (!IsStyleCode(static_cast<uint8_t>(c)) && wrapping.Width >= wrapping.Limit) EndLine(wrapping);
             AppendByte(wrapping, c);
         }
@@ -58,10 +64,11 @@ static void AppendCutWord(Wrapping& wrapping, const Atoms& atoms, size_t first, 
 std::vector<std::string> WrapAtoms(const Atoms& atoms, uint16_t width) {
     Wrapping wrapping{width < 1 ? uint16_t(1) : width, {}, {}, 0, 0};
     std::string space;  // the spaces before the next word, kept while the line has text
-    for (size_t i = 0; i < atoms.size();) {
-        const Atom& atom = atoms[i];
+    const std::vector<Atom>& list = atoms.List;
+    for (size_t i = 0; i < list.size();) {
+        const Atom& atom = list[i];
         if (atom.Kind == AtomKind::Space) {
-            if (wrapping.Width > 0) space += atom.Bytes;
+            if (wrapping.Width > 0) space += atoms.BytesOf(atom);
             ++i;
             continue;
         }
@@ -73,7 +80,7 @@ std::vector<std::string> WrapAtoms(const Atoms& atoms, uint16_t width) {
         }
         size_t end = i;
         unsigned wordWidth = 0;
-        for (; end < atoms.size() && atoms[end].Kind == AtomKind::Text; ++end) wordWidth += atoms[end].Width;
+        for (; end < list.size() && list[end].Kind == AtomKind::Text; ++end) wordWidth += list[end].Width;
         if (wrapping.Width > 0 && wrapping.Width + space.size() + wordWidth > wrapping.Limit) {
             EndLine(wrapping);
         } else {
@@ -83,7 +90,7 @@ std::vector<std::string> WrapAtoms(const Atoms& atoms, uint16_t width) {
         if (wrapping.Width + wordWidth > wrapping.Limit) {
             AppendCutWord(wrapping, atoms, i, end);
         } else {
-            for (size_t k = i; k < end; ++k) AppendAtom(wrapping, atoms[k]);
+            for (size_t k = i; k < end; ++k) AppendAtom(wrapping, atoms, list[k]);
         }
         i = end;
     }
@@ -93,6 +100,6 @@ std::vector<std::string> WrapAtoms(const Atoms& atoms, uint16_t width) {
 
 std::string JoinAtoms(const Atoms& atoms) {
     std::string line;
-    for (const Atom& atom : atoms) line += atom.Kind == AtomKind::Break ? std::string(" ") : atom.Bytes;
+    for (const Atom& atom : atoms.List) line += atom.Kind == AtomKind::Break ? std::string_view(" ") : atoms.BytesOf(atom);
     return line;
 }
