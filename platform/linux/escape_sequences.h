@@ -15,11 +15,14 @@ constexpr char BracketedPasteOff[] = "\x1b[?2004l";
 // While the alternate screen is shown the mouse wheel sends Up and Down keys;
 // no mouse reporting, so the mouse still selects text.
 constexpr char AlternateScrollOn[] = "\x1b[?1007h";
-constexpr char AlternateScrollOff[] = "\x1b[?1007l";
 // xterm: Meta (1036) and Alt (1039) send ESC before the key instead of
 // setting its eighth bit, so that Alt-1 arrives as ESC 1.
 constexpr char MetaSendsEscapeOn[] = "\x1b[?1036h\x1b[?1039h";
-constexpr char MetaSendsEscapeOff[] = "\x1b[?1036l\x1b[?1039l";
+// xterm's XTSAVE and XTRESTORE of those three, whose settings are the
+// user's own: saved before they are set, and given back as they were
+// instead of being switched off.
+constexpr char UserModesSave[] = "\x1b[?1007;1036;1039s";
+constexpr char UserModesRestore[] = "\x1b[?1007;1036;1039r";
 constexpr char CursorShow[] = "\x1b[?25h";
 constexpr char CursorHide[] = "\x1b[?25l";
 constexpr char AttributesReset[] = "\x1b[0m";

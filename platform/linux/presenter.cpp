@@ -29,15 +29,15 @@ OutputBuffer PresenterOutput;
 // Room for a full repaint of the most colourful screen in one write.
 static uint8_t OutputBytes[128 * 1024];
 // Taking the screen and handing it back. The wheel's scroll mode and the
-// meta keys' mode belong to the alternate screen: switched on after entering
-// it, off before leaving it.
+// meta keys' mode belong to the alternate screen: saved and switched on
+// after entering it, restored before leaving it.
 // The window title, which a terminal of 24 rows shows instead of row 1, is
 // saved on entering and taken back on leaving.
-static constexpr auto EnterText = JoinSequences(WindowTitlePush, AlternateScreenOn, AlternateScrollOn,
+static constexpr auto EnterText = JoinSequences(WindowTitlePush, AlternateScreenOn, UserModesSave, AlternateScrollOn,
                                                 MetaSendsEscapeOn, AutowrapOff, BracketedPasteOn);
 static constexpr auto RestoreText =
-    JoinSequences(ScrollRegionReset, AttributesReset, CursorShow, AutowrapOn, BracketedPasteOff, MetaSendsEscapeOff,
-                  AlternateScrollOff, AlternateScreenOff, WindowTitlePop);
+    JoinSequences(ScrollRegionReset, AttributesReset, CursorShow, AutowrapOn, BracketedPasteOff, UserModesRestore,
+                  AlternateScreenOff, WindowTitlePop);
 static volatile sig_atomic_t RepaintRequested = 0;
 
 static bool StartsWith(const char* text, const char* prefix) {

@@ -88,10 +88,18 @@ static void NoteResize(int) {
     errno = savedErrno;
 }
 
+// A signal the parent set to be ignored (trap "" INT, nohup's SIGHUP)
+// stays ignored, as a shell leaves it for the programs it starts.
+static bool Ignored(int number) {
+    struct sigaction current;
+    return sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 void StartSignalHandling() {
     if (WakeEnds[0] < 0 && pipe2(WakeEnds, O_NONBLOCK | O_CLOEXEC) != 0) WakeEnds[0] = WakeEnds[1] = -1;
-    for (int ending : EndingSignals) InstallHandler(ending, EndBySignal, SA_RESETHAND | SA_NODEFER);
-    InstallHandler(SIGTSTP, StopBySignal, SA_RESTART);
+    for (int ending : EndingSignals)
+        if (!Ignored(ending)) InstallHandler(ending, EndBySignal, SA_RESETHAND | SA_NODEFER);
+    if (!Ignored(SIGTSTP)) InstallHandler(SIGTSTP, StopBySignal, SA_RESTART);
     InstallHandler(SIGCONT, ContinueAfterStop, SA_RESTART);
     InstallHandler(SIGWINCH, NoteResize, SA_RESTART);
 }

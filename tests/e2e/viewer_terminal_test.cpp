@@ -55,7 +55,7 @@ protected:
         EXPECT_TRUE(screen.CursorVisible());
         const std::string& output = screen.Output();
         size_t restore = output.rfind(
-            "\x1b[r\x1b[0m\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[?1036l\x1b[?1039l\x1b[?1007l\x1b[?1049l\x1b[23;0t");
+            "\x1b[r\x1b[0m\x1b[?25h\x1b[?7h\x1b[?2004l\x1b[?1007;1036;1039r\x1b[?1049l\x1b[23;0t");
         EXPECT_NE(restore, std::string::npos);
         EXPECT_EQ(output.find("\x1b[?1049h", restore == std::string::npos ? 0 : restore), std::string::npos);
     }
@@ -174,6 +174,25 @@ TEST_F(ViewerTerminal, SignalPutsTheTerminalBack) {
     }
 }
 
+// A signal the parent ignores (trap "" NAME) stays ignored: the viewer
+// goes on, and the reader still pages and leaves as usual.
+TEST_F(ViewerTerminal, SignalIgnoredByTheParentStaysIgnored) {
+    const std::pair<int, const char*> signals[] = {{SIGINT, "INT"}, {SIGTERM, "TERM"}, {SIGHUP, "HUP"}};
+    for (const auto& [number, name] : signals) {
+        SCOPED_TRACE(name);
+        PtyScreen screen;
+        std::string viewer = MakeViewer();
+        ASSERT_TRUE(screen.Start({"/bin/sh", "-c", std::string("trap '' ") + name + "; exec '" + viewer + "'"}));
+        ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+        screen.SendSignal(number);
+        screen.Send("\x1b[B");
+        ASSERT_TRUE(WaitForPage(screen, "L2", "L24"));
+        screen.Send("q");
+        EXPECT_EQ(screen.WaitForExit(), 0);
+        ExpectTerminalRestored(screen);
+    }
+}
+
 TEST_F(ViewerTerminal, StopHandsTheTerminalBackAndTakesItAgain) {
     PtyScreen screen;
     StartViewer(screen);
@@ -220,7 +239,8 @@ TEST_F(ViewerTerminal, ResizeRepaintsAndASmallTerminalGetsANotice) {
 }
 
 // The wheel's alternate scroll mode and xterm's meta-sends-escape modes are
-// switched on once the alternate screen is entered and off before it is left
+// saved and switched on once the alternate screen is entered and restored
+// before it is left
 // (this libvterm keeps no such modes, so the byte stream is read); mouse
 // reporting is never asked for, so the mouse still selects text.
 TEST_F(ViewerTerminal, WheelAndMetaModesLiveOnTheAlternateScreen) {
@@ -234,15 +254,21 @@ TEST_F(ViewerTerminal, WheelAndMetaModesLiveOnTheAlternateScreen) {
     size_t entered = output.find("\x1b[?1049h"), left = output.rfind("\x1b[?1049l");
     ASSERT_NE(entered, std::string::npos);
     ASSERT_NE(left, std::string::npos);
+    // Saved with XTSAVE before they are set, and restored with XTRESTORE
+    // rather than switched off: the user's own settings come back.
+    size_t saved = output.find("\x1b[?1007;1036;1039s"), restored = output.rfind("\x1b[?1007;1036;1039r");
+    ASSERT_NE(saved, std::string::npos);
+    ASSERT_NE(restored, std::string::npos);
+    EXPECT_LT(entered, saved);
+    EXPECT_LT(restored, left);
     for (const char* mode : {"1007", "1036", "1039"}) {
         SCOPED_TRACE(mode);
         std::string prefix = std::string("\x1b[?") + mode;
-        size_t on = output.find(prefix + "h"), off = output.rfind(prefix + "l");
+        size_t on = output.find(prefix + "h");
         ASSERT_NE(on, std::string::npos);
-        ASSERT_NE(off, std::string::npos);
-        EXPECT_LT(entered, on);
-        EXPECT_LT(on, off);
-        EXPECT_LT(off, left);
+        EXPECT_LT(saved, on);
+        EXPECT_LT(on, restored);
+        EXPECT_EQ(output.find(prefix + "l"), std::string::npos);
     }
     for (const char* reporting : {"\x1b[?9h", "\x1b[?1000h", "\x1b[?1002h", "\x1b[?1003h", "\x1b[?1006h"})
         EXPECT_EQ(output.find(reporting), std::string::npos) << reporting + 2;
