@@ -79,13 +79,14 @@ TEST_F(WebConversion, EveryClassCarriesTheLinuxViewersBlock) {
     }
 }
 
-// Compression asked for on the command line is not run on a page.
+// Compression asked for on the command line is not run on a page (the
+// target named in capitals, as DOS users write it).
 TEST_F(WebConversion, CompressionOptionRunsNothing) {
     WriteSource("doc.txt", "Some text\n");
     std::string bin = Directory.MakeDirectory("bin");
     WriteFileText(bin + "/packer", "#!/bin/sh\ntouch packer.ran\n");
     chmod((bin + "/packer").c_str(), 0755);
-    Environment.push_back({"PATH", bin});
+    Environment = {{"PATH", bin}, {"CORVANE_TARGET", "WEB"}};
     ConverterRun run = RunConverter({"--compress=packer", "doc.txt"}, PageAnswers);
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_TRUE(FileThere(Directory.Path("DOC.html")));

@@ -121,8 +121,8 @@ function DrawCell(index) {
     drawn[index * 2 + 1] = attr;
 }
 
-// Draws the cells that differ from the canvas (all of them when told), puts
-// the rows that changed into the page as text, and shows the canvas.
+// Draws the cells that differ from the canvas (all of them when told) and
+// puts the rows that changed into the page as text.
 function DrawScreen(all) {
     for (let row = 0; row < Rows; ++row) {
         let changed = false;
@@ -134,7 +134,6 @@ function DrawScreen(all) {
         }
         if (changed || all) rowElements[row].textContent = RowText(row + 1, CharacterOf);
     }
-    context.putImageData(image, 0, 0);
 }
 
 // Row row (from 1) as text, each byte through characterOf.
@@ -361,9 +360,10 @@ function Press(key) {
     }
 }
 
+const ModifierKeys = ["Shift", "Control", "Alt", "AltGraph", "Meta"];
 window.addEventListener("keydown", (event) => {
     const key = BiosKeyOf(event);
-    if (key < 0 && run.exitCode === null) return;
+    if ((key < 0 && run.exitCode === null) || ModifierKeys.includes(event.key)) return;
     event.preventDefault();
     Press(key);
 });
