@@ -2,8 +2,9 @@
 // cvmake writing web pages (CORVANE_TARGET=web): NAME.html, no execute bits,
 // no compression question, the DocumentBlock in base64 where the page keeps
 // it (the same block as the Linux viewer of the same source, in every
-// capacity class), and the test run through xdg-open on a desktop or a line
-// that there is none.
+// capacity class, and for a Markdown source), no partial page on a full
+// disk, and the test run through xdg-open on a desktop or a line that there
+// is none.
 #include "conversion_fixture.h"
 
 // Answers of a run that asks only the indent and the test run.
@@ -131,4 +132,17 @@ TEST_F(WebConversion, FullDiskLeavesNoPartialPage) {
         EXPECT_NE(run.Output.find("File write error"), std::string::npos) << run.Output;
         EXPECT_FALSE(FileThere(Directory.Path("DOC.html")));
     }
+}
+
+// A Markdown source is laid out as for the Linux viewer: the same block.
+TEST_F(WebConversion, MarkdownGivesTheLinuxViewersBlock) {
+    WriteSource("notes.md", "# Notes\n\nSome *text* with a [link](https://example.org).\n\n- one\n- two\n");
+    ConverterRun page = RunConverter({"--indent=0", "--no-test-run", "notes.md"}, "");
+    ASSERT_EQ(page.ExitCode, 0) << page.Output;
+    Environment.clear();
+    ConverterRun viewer = RunConverter({"--no-compress", "--indent=0", "--no-test-run", "notes.md"}, "");
+    ASSERT_EQ(viewer.ExitCode, 0) << viewer.Output;
+    std::string block = PageBlock(ReadFileText(Directory.Path("NOTES.html")));
+    EXPECT_FALSE(block.empty());
+    EXPECT_EQ(block, ViewerBlock(ReadFileText(Directory.Path("NOTES.EXE")), 100));
 }
