@@ -1,5 +1,6 @@
 #include "converter/read_source.h"
 
+#include "converter/character_names.h"
 #include "converter/diagnostics.h"
 #include "converter/file_failures.h"
 #include "converter/messages.h"
@@ -74,7 +75,8 @@ static bool CheckSourceEncoding(TextFile* text, SourceEncoding& encoding) {
 static ShortString CodePointText(uint32_t codePoint) {
     constexpr char Digits[] = "0123456789ABCDEF";
     ShortString text = MakeShortString("U+");
-    int shift = codePoint > 0xFFFF ? 20 : 12;
+    // At least four digits, as U+2192 and U+1F600 are written.
+    int shift = codePoint > 0xFFFFF ? 20 : codePoint > 0xFFFF ? 16 : 12;
     for (; shift >= 0; shift -= 4) AppendByte(text, static_cast<uint8_t>(Digits[codePoint >> shift & 0xF]));
     return text;
 }
@@ -97,6 +99,8 @@ static void ReportReading(ConverterState& state, uint16_t lineNumber, const RawL
 void WarnOfReplacedCharacter(ConverterState& state, uint16_t line, uint16_t column, uint32_t codePoint) {
     ShortString text = MakeShortString("character ");
     AppendText(text, CodePointText(codePoint));
+    AppendByte(text, ' ');
+    if (!AppendCharacterName(text, codePoint)) CutTo(text, static_cast<uint8_t>(text.Length() - 1));
     AppendText(text, " has no form in the PC character set: it shows as '?'");
     ReportDiagnostic(state.Reports, DiagnosticKind::Warning, line, column, text);
 }

@@ -91,7 +91,11 @@ TEST_F(DocumentReportsTest, WarningsAtTheirBoundaries) {
         {"<End>\nsee \x0f End.\n", 0, {}},
         {"#Title\n\x0f" "2 a\n\x0f" "3 b\n", 0, {":3:1: warning: line-number target 3 is past the document's last line, 2"}},
         {"go \xe2\x86\x92 here, caf\xc3\xa9\n", 0,
-         {":1:4: warning: character U+2192 has no form in the PC character set: it shows as '?'"}},
+         {":1:4: warning: character U+2192 RIGHTWARDS ARROW has no form in the PC character set: it shows as '?'"}},
+        // A character beyond the table of names is named by its code point.
+        {"\xf0\x9f\x98\x80 \xe4\xb8\x80\n", 0,
+         {":1:1: warning: character U+1F600 GRINNING FACE has no form in the PC character set: it shows as '?'",
+          ":1:3: warning: character U+4E00 has no form in the PC character set: it shows as '?'"}},
     };
     for (const Case& c : cases) {
         State->Settings.Indent = c.indent;

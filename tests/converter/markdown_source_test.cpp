@@ -89,7 +89,7 @@ TEST_F(MarkdownSourceTest, ReportsNameTheSourceLineAndColumn) {
         ":3:6: warning: HTML left out: <b>",
         ":3:13: warning: HTML left out: </b>",
         ":5:1: warning: no heading for the link #gone; its text is shown",
-        ":7:6: warning: character U+2192 has no form in the PC character set: it shows as '?'",
+        ":7:6: warning: character U+2192 RIGHTWARDS ARROW has no form in the PC character set: it shows as '?'",
         ":10: warning: line is 85 columns wide; the screen shows 80, the rest cannot be seen",
     };
     EXPECT_EQ(ReportsOf("doc.md", "# T\n\nsome <b>bold</b>\n\n[Gone](#gone)\n\nleft \xE2\x86\x92 right\n\n```\n" + wide +
