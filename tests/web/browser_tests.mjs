@@ -59,7 +59,8 @@ for (const page of ["MANUAL", "GLYPHS"]) {
 WriteDamagedPage();
 
 // A step: "snap", "shot:NAME" (a snap and a screenshot), a key by its
-// puppeteer name or "Alt+DigitN", "type:TEXT", "click:COLUMN,ROW=KEY" (a
+// puppeteer name, Shift, Control or Alt with a key ("Alt+Digit3",
+// "Shift+F5", "Control+KeyL"), "type:TEXT", "click:COLUMN,ROW=KEY" (a
 // click on a cell, which must act as KEY), "wheel:PIXELS=LINES" or
 // "swipe:PIXELS=LINES" (LINES arrow keys, down when positive). The BIOS words are what the Linux viewer gets.
 const Scans = {F1: 59, Home: 71, ArrowUp: 72, PageUp: 73, End: 79, ArrowDown: 80, PageDown: 81};
@@ -72,6 +73,10 @@ function BiosWords(step) {
     }
     const alt = /^Alt\+Digit([0-9])$/.exec(step);
     if (alt) return [(alt[1] === "0" ? 129 : 119 + Number(alt[1])) << 8];
+    // Shift, Ctrl and Alt with F1 to F10 have scan codes from 84, 94 and 104 on.
+    const functionKey = /^(Shift|Control|Alt)\+F([0-9]+)$/.exec(step);
+    if (functionKey) return [({Shift: 83, Control: 93, Alt: 103}[functionKey[1]] + Number(functionKey[2])) << 8];
+    if (step === "Control+KeyL") return [12];
     if (Scans[step]) return [Scans[step] << 8];
     return [{Enter: 13, Escape: 27, Backspace: 8}[step] ?? step.charCodeAt(0)];
 }
@@ -81,6 +86,10 @@ const Cases = [
                                             "End", "snap", "Home", "ArrowUp", "snap", "q"]},
     {name: "menus", page: "MANUAL", steps: ["3", "shot:menu-3", "Alt+Digit0", "snap", "Alt+Digit7", "snap", "Alt+Digit0",
                                             "9", "snap", "Alt+Digit9", "ArrowDown", "snap"]},
+    {name: "modified-keys", page: "MANUAL", steps: ["Shift+F5", "snap", "Alt+F9", "Alt+F9", "snap", "Alt+F1", "snap",
+                                                    "Alt+F10", "snap", "Control+F10", "snap", "Shift+F3", "snap",
+                                                    "Alt+F2", "snap", "Alt+F8", "snap", "Shift+F6", "snap", "Shift+F7",
+                                                    "snap", "Alt+Digit1", "snap", "Control+KeyL", "snap"]},
     {name: "find", page: "MANUAL", steps: ["F", "snap", "type:colour", "Enter", "shot:found", "R", "snap", "n", "snap",
                                            "/", "type:zzqq", "Enter", "snap"]},
     {name: "help", page: "MANUAL", steps: ["F1", "shot:help", "Escape", "snap", "F1", "ArrowDown", "snap"]},
@@ -162,10 +171,11 @@ async function Perform(page, step) {
         await page.touchscreen.touchStart(point.x, point.y);
         await page.touchscreen.touchMove(point.x, point.y - pixels);
         await page.touchscreen.touchEnd();
-    } else if (step.startsWith("Alt+")) {
-        await page.keyboard.down("Alt");
-        await page.keyboard.press(step.slice(4));
-        await page.keyboard.up("Alt");
+    } else if (/^(Shift|Control|Alt)\+/.test(step)) {
+        const [modifier, key] = step.split("+");
+        await page.keyboard.down(modifier);
+        await page.keyboard.press(key);
+        await page.keyboard.up(modifier);
     } else {
         await page.keyboard.press(step);
     }
