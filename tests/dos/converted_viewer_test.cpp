@@ -25,16 +25,22 @@ static TestDocument DocumentIn(const std::string& viewer, uint16_t capacityClass
     return document;
 }
 
+// The document of the DOS viewer cvmake writes from an example stored as
+// name, its viewer viewerName; what cvmake wrote must be the DOS build with
+// this document in it. Empty when it is not.
+static TestDocument ConvertedExample(const ScratchDirectory& directory, const std::string& example,
+                                     const std::string& name, const std::string& viewerName) {
+    WriteFileText(directory.Path(name), ReadFileText(CORVANE_SOURCE_DIR "/examples/" + example));
+    if (RunCvmakeForDos(directory.Path(), name, "N\rN") != 0) return TestDocument("");
+    std::string viewer = ReadFileText(directory.Path(viewerName));
+    TestDocument document = DocumentIn(viewer, 100);
+    return viewer.substr(0, 2) == "MZ" && viewer == DosViewerBytes(document) ? document : TestDocument("");
+}
+
 TEST(ConvertedDosViewer, SampleManualShowsWhatTheLinuxViewerShows) {
     ScratchDirectory directory;
-    WriteFileText(directory.Path("MANUAL.TXT"), ReadFileText(CORVANE_SOURCE_DIR "/examples/manual.txt"));
-    ASSERT_EQ(RunCvmakeForDos(directory.Path(), "MANUAL.TXT", "N\rN"), 0);
-    std::string viewer = ReadFileText(directory.Path("MANUAL.EXE"));
-    ASSERT_EQ(viewer.substr(0, 2), "MZ");
-    TestDocument document = DocumentIn(viewer, 100);
+    TestDocument document = ConvertedExample(directory, "manual.txt", "MANUAL.TXT", "MANUAL.EXE");
     ASSERT_FALSE(document.Text.empty());
-    // What cvmake wrote is the DOS build with this document in it.
-    EXPECT_EQ(viewer, DosViewerBytes(document));
 
     const std::vector<ViewerCase> cases = {
         {"MANUAL", document,
@@ -50,13 +56,8 @@ TEST(ConvertedDosViewer, SampleManualShowsWhatTheLinuxViewerShows) {
 // heading, a digit of the page's own sub-menu, find through bold codes.
 TEST(ConvertedDosViewer, MarkdownGuideShowsWhatTheLinuxViewerShows) {
     ScratchDirectory directory;
-    WriteFileText(directory.Path("GUIDE.MD"), ReadFileText(CORVANE_SOURCE_DIR "/examples/guide.md"));
-    ASSERT_EQ(RunCvmakeForDos(directory.Path(), "GUIDE.MD", "N\rN"), 0);
-    std::string viewer = ReadFileText(directory.Path("GUIDE.EXE"));
-    ASSERT_EQ(viewer.substr(0, 2), "MZ");
-    TestDocument document = DocumentIn(viewer, 100);
+    TestDocument document = ConvertedExample(directory, "guide.md", "GUIDE.MD", "GUIDE.EXE");
     ASSERT_FALSE(document.Text.empty());
-    EXPECT_EQ(viewer, DosViewerBytes(document));
 
     const std::vector<ViewerCase> cases = {
         {"GUIDE", document,

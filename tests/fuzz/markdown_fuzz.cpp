@@ -7,31 +7,13 @@
 // the main attribute; every menu marker follows a key digit (and the style
 // codes around it) and has a whole target number, no leading zero, that
 // names a line of the document.
-#include <fcntl.h>
-#include <setjmp.h>
 #include <stdint.h>
 
 #include <string>
 #include <vector>
 
-#include "converter/converter_state.h"
-#include "converter/obtain_working_memory.h"
-#include "converter/prepare_text.h"
-#include "converter/working_memory.h"
 #include "format/document_text.h"
-#include "fuzz_check.h"
-#include "platform/linux/console_stream.h"
-#include "platform/linux/program_end.h"
-#include "platform/linux/test_hooks.h"
-#include "support/scratch_files.h"
-
-static jmp_buf Stopped;
-static int StopCode = -1;
-
-static void ComeBack(int code) {
-    StopCode = code;
-    longjmp(Stopped, 1);
-}
+#include "prepare_in_process.h"
 
 static void CheckMenuEntry(const std::string& line, size_t marker, uint32_t lineCount) {
     size_t key = marker;
@@ -75,27 +57,6 @@ static void CheckDocumentText(const ConverterState& state) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static ScratchDirectory directory("corvane-fuzz-");
-    static const std::string path = directory.Path("source.md");
-    static const int console = open("/dev/null", O_WRONLY);
-    // Large: the line table alone is 112 KB.
-    static ConverterState* const state = new ConverterState;
-    FUZZ_CHECK(WriteFileText(path, std::string(reinterpret_cast<const char*>(data), size)),
-               "the scratch file could not be written");
-
-    SetConsoleOutput(console, false);
-    SkipConsoleDelays(true);
-    SetExitHook(ComeBack);
-    *state = ConverterState();
-    state->SourcePath = MakeShortString(path.c_str());
-    state->Search.Name = MakeShortString("source.md");
-    ObtainWorkingMemory(*state);
-    if (setjmp(Stopped) != 0) {
-        FUZZ_CHECK(StopCode == 1, "a failure that did not end with exit code 1");
-        return 0;
-    }
-    if (PrepareText(*state)) CheckDocumentText(*state);
-    else FUZZ_CHECK(state->FailedFiles == 1, "a skipped file that was not counted as failed");
-    ReleaseWorkingMemory(*state);
+    PrepareFuzzInput(data, size, "source.md", CheckDocumentText);
     return 0;
 }

@@ -6,37 +6,16 @@
 // the source holds no digit of its own, every number after a menu marker was
 // written by the preparation: it must be whole and name a line that holds
 // a target (its brackets are marked), within the line count.
-#include <fcntl.h>
-#include <setjmp.h>
 #include <stdint.h>
 #include <string.h>
 
-#include <string>
-
 #include "converter/converter_state.h"
-#include "converter/obtain_working_memory.h"
-#include "converter/prepare_text.h"
 #include "converter/target_search.h"
-#include "converter/working_memory.h"
 #include "format/document_text.h"
-#include "fuzz_check.h"
-#include "platform/console.h"
-#include "platform/linux/console_stream.h"
-#include "platform/linux/program_end.h"
-#include "platform/linux/test_hooks.h"
-#include "platform/process.h"
-#include "support/scratch_files.h"
+#include "prepare_in_process.h"
 
 constexpr uint16_t TargetLinesAbove = 5;
 constexpr unsigned MaxTargetDigits = 5;
-
-static jmp_buf Stopped;
-static int StopCode = -1;
-
-static void ComeBack(int code) {
-    StopCode = code;
-    longjmp(Stopped, 1);
-}
 
 static bool HoldsDigit(const uint8_t* line) {
     for (unsigned i = 1; i <= line[0]; ++i)
@@ -87,29 +66,6 @@ static void CheckDocumentText(const ConverterState& state) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static ScratchDirectory directory("corvane-fuzz-");
-    static const std::string path = directory.Path("source.txt");
-    static const int console = open("/dev/null", O_WRONLY);
-    // Large: the line table alone is 112 KB.
-    static ConverterState* const state = new ConverterState;
-    FUZZ_CHECK(WriteFileText(path, std::string(reinterpret_cast<const char*>(data), size)),
-               "the scratch file could not be written");
-
-    SetConsoleOutput(console, false);
-    SkipConsoleDelays(true);
-    SetExitHook(ComeBack);
-    *state = ConverterState();
-    state->SourcePath = MakeShortString(path.c_str());
-    ObtainWorkingMemory(*state);
-    if (setjmp(Stopped) != 0) {
-        // The run released its memory before it ended.
-        FUZZ_CHECK(StopCode == 1, "a failure that did not end with exit code 1");
-        return 0;
-    }
-    // A file refused as a whole (over the limits, a viewer, errors in the
-    // document) is skipped and counted.
-    if (PrepareText(*state)) CheckDocumentText(*state);
-    else FUZZ_CHECK(state->FailedFiles == 1, "a skipped file that was not counted as failed");
-    ReleaseWorkingMemory(*state);
+    PrepareFuzzInput(data, size, "source.txt", CheckDocumentText);
     return 0;
 }
