@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The terminal presenter on arbitrary screens, terminals and changes: its
 // output goes into libvterm, and after every sync the emulated terminal
-// must show exactly what video memory holds (video_memory_on_screen.h). The
+// must show exactly what video memory holds (video_memory_on_screen.h), on
+// a terminal with background colour erase and on one without. The
 // input: the terminal's columns and rows, a byte of switches (TMUX set),
 // the values of TERM and COLORTERM each ended by NUL, then changes, each an
 // operation byte and its operands: cells written, a console scroll of a
@@ -48,13 +49,37 @@ private:
     size_t Size, Position = 0;
 };
 
+// A terminal without background colour erase (screen, tmux) fills what it
+// erases or scrolls in with its default background, where libvterm takes
+// the current one: for such a terminal each erase and scroll reaches
+// libvterm with the default background set and the pen saved around it.
+static std::string WithoutBackgroundErase(const std::string& output) {
+    std::string shown;
+    for (size_t i = 0; i < output.size();) {
+        size_t length = 1;
+        bool fills = false;
+        if (output[i] == '\x1b' && i + 1 < output.size() && (output[i + 1] == 'D' || output[i + 1] == 'M')) {
+            length = 2, fills = true;
+        } else if (output[i] == '\x1b' && i + 1 < output.size() && output[i + 1] == '[') {
+            size_t end = i + 2;
+            while (end < output.size() && (output[end] < 0x40 || output[end] > 0x7E)) ++end;
+            if (end < output.size()) length = end + 1 - i, fills = strchr("JKXLMST@P", output[end]) != nullptr;
+        }
+        std::string piece = output.substr(i, length);
+        shown += fills ? "\x1b" "7\x1b[49m" + piece + "\x1b" "8" : piece;
+        i += length;
+    }
+    return shown;
+}
+
 // Sends a sync's output through the socket into the emulated terminal.
-static void SyncAndCheck(int receiving, PtyScreen& screen, const TerminalShape& shape) {
+static void SyncAndCheck(int receiving, PtyScreen& screen, const TerminalShape& shape, bool backgroundErase) {
     SyncPresenter();
     static char bytes[1 << 18];
+    std::string output;
     ssize_t got;
-    while ((got = recv(receiving, bytes, sizeof bytes, MSG_DONTWAIT)) > 0)
-        screen.Feed(std::string(bytes, static_cast<size_t>(got)));
+    while ((got = recv(receiving, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) output.append(bytes, got);
+    screen.Feed(backgroundErase ? output : WithoutBackgroundErase(output));
     std::vector<std::string> differences = ScreenDifferences(screen, shape);
     for (const std::string& difference : differences) fprintf(stderr, "%s\n", difference.c_str());
     FUZZ_CHECK(differences.empty(), "the terminal does not show video memory");
@@ -125,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kind.Rows = static_cast<uint16_t>(shape.Rows);
     StartPresenterOn(ends[0], kind);
     shape.TrueColour = colourTerm == "truecolor" || colourTerm == "24bit";
+    bool backgroundErase = !insideTmux && term.compare(0, 6, "screen") != 0 && term.compare(0, 4, "tmux") != 0;
     PtyScreen screen(shape.Columns, shape.Rows);
 
     while (!operands.AtEnd()) {
@@ -137,10 +163,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 5: BiosSetBorderColour(operands.Next() & 0x0F); break;
         case 6: ConsoleBell(); break;
         case 7: RedrawScreen(); break;
-        default: SyncAndCheck(ends[1], screen, shape); break;
+        default: SyncAndCheck(ends[1], screen, shape, backgroundErase); break;
         }
     }
-    SyncAndCheck(ends[1], screen, shape);
+    SyncAndCheck(ends[1], screen, shape, backgroundErase);
     StopPresenter();
     close(ends[0]);
     close(ends[1]);
