@@ -102,15 +102,13 @@ for (let row = 0; row < Rows; ++row) rowElements.push(rows.appendChild(document.
 const run = window.corvane = {exitCode: null, waiting: false, keysTaken: 0, starts: 0, downloads: [],
                               printJobs: [], cursor, blinking, cells: () => cells.slice(), firstScreen: 0};
 
-function CharacterOf(byte) {
-    return Glyphs[byte];
-}
+const CharacterOf = (byte) => Glyphs[byte];
 
 function DrawCell(index) {
     const character = cells[index * 2], attr = cells[index * 2 + 1];
     const hidden = blinking && (attr & 0x80) !== 0 && !blinkPhase;
     const fore = Colours[attr & 15], back = Colours[blinking ? (attr >> 4) & 7 : attr >> 4];
-    const underCursor = cursor.visible && blinkPhase && index === (cursor.row - 1) * Columns + cursor.column - 1;
+    const underCursor = cursor.visible && blinkPhase && index === CursorIndex();
     let at = Math.floor(index / Columns) * CellHeight * Width + (index % Columns) * CellWidth;
     for (let line = 0; line < CellHeight; ++line, at += Width) {
         let bits = hidden ? 0 : font[character * CellHeight + line];
