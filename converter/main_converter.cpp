@@ -3,6 +3,7 @@
 #include "converter/command_line.h"
 #include "converter/run_converter.h"
 #include "converter/stop_converter.h"
+#include "platform/bios_video.h"
 #include "platform/console.h"
 #include "platform/process.h"
 #include "toolkit/cursor.h"
@@ -10,6 +11,9 @@
 
 int main(int argumentCount, char** arguments) {
     StartPlatform(argumentCount, arguments);
+    // Every line of the dialogue and the log is seen whole only on a screen
+    // of 80 x 25, which the viewer sets too.
+    if (!BiosScreenIs80By25()) ConsoleSetTextMode();
     DetectDisplay();
     ProbeConverterDisplay();
     StartCursor();

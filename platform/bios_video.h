@@ -7,6 +7,9 @@ uint8_t BiosVideoMode();
 // INT 10h AH=00h with mode 3 (or 7 on the monochrome card); the cursor goes
 // to the top left.
 void BiosSetTextMode();
+// Whether the screen is a text mode of 80 columns and 25 rows, the layout of
+// the cells: not after a switch to 40 columns, 43 or 50 lines, or graphics.
+bool BiosScreenIs80By25();
 
 // The cursor position on the screen, (column, row) from 1: set with INT 10h
 // AH=02h, read with AH=03h. The console moves it; what shows the screen reads it.

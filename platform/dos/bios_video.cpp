@@ -1,6 +1,7 @@
 // The BIOS video services (INT 10h) and the CGA mode port, for real.
 #include "platform/bios_video.h"
 
+#include "platform/dos/far_memory.h"
 #include "platform/dos/interrupts.h"
 
 constexpr uint16_t CgaModeControlPort = 0x3D8;
@@ -9,6 +10,15 @@ uint8_t BiosVideoMode() { return CallVideo(0x0F00).AX & 0x7F; }
 
 // Mode 3, or mode 7 on a monochrome card, which has no other text mode.
 void BiosSetTextMode() { CallVideo(BiosVideoMode() == 7 ? 7 : 3); }
+
+// The BIOS keeps the columns at 0040:004Ah and the rows less one at
+// 0040:0084h (0 on the oldest cards, which have only 25).
+bool BiosScreenIs80By25() {
+    uint8_t mode = BiosVideoMode();
+    uint8_t lastRow = ReadFarByte(BiosDataSegment, 0x84);
+    return (mode == 2 || mode == 3 || mode == 7) && ReadFarWord(BiosDataSegment, 0x4A) == 80 &&
+           (lastRow == 0 || lastRow == 24);
+}
 
 // Page 0, the only one the programs use.
 void BiosSetCursorPosition(ScreenPosition position) {

@@ -26,6 +26,9 @@ void StartBiosVideo() {
 
 uint8_t BiosVideoMode() { return Card == DisplayCard::Mono ? 7 : 3; }
 
+// The screen kept here is always 80 x 25 cells; a smaller terminal shows what fits.
+bool BiosScreenIs80By25() { return true; }
+
 void BiosSetTextMode() {
     Blinking = true;
     CursorShown = true;

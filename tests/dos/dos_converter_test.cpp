@@ -19,6 +19,9 @@
 #ifndef CORVANE_PACKER
 #error "CORVANE_PACKER must name the built PACKER.EXE"
 #endif
+#ifndef CORVANE_VIDEO_MODE
+#error "CORVANE_VIDEO_MODE must name the built VIDMODE.EXE"
+#endif
 #ifndef CORVANE_MEMORY_EATER
 #error "CORVANE_MEMORY_EATER must name the built EATMEM.EXE"
 #endif
@@ -462,4 +465,34 @@ TEST(DosConverter, WorksOnAMonochromeCard) {
     EXPECT_EQ(prompt.AttrAt(1, row), 0x0F);   // the prompt in white
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_TRUE(session.DriveFile("HELLO.EXE") == LinuxDosViewer("HELLO.TXT", "Hello\r\n", Defaults));
+}
+
+// Started in 40 columns or in 50 lines, the converter sets 80 x 25 text
+// mode, so that every line of its dialogue and log is seen whole; started
+// in 80 x 25 it keeps the screen.
+TEST(DosConverter, SetsEightyByTwentyFiveFromAnotherMode) {
+    ConverterSession session;
+    session.AddFile("VIDMODE.EXE", CORVANE_VIDEO_MODE);
+    session.AddFileBytes("HELLO.TXT", "Hello\r\n");
+    const char* const modes[] = {"40", "50", "80"};
+    std::vector<size_t> runs;
+    for (const char* mode : modes) {
+        if (std::string(mode) != "80") session.AddRun(std::string("VIDMODE ") + mode, DosKeys());
+        session.AddRun(std::string("VIDMODE ? >BEFORE") + mode + ".TXT", DosKeys());
+        runs.push_back(session.AddRun("CVMAKE --overwrite HELLO.TXT", AnswerKeys(Defaults)));
+        session.AddRun(std::string("VIDMODE ? >AFTER") + mode + ".TXT", DosKeys());
+    }
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    const char* const before[] = {"1 40 25\r\n", "3 80 50\r\n", "3 80 25\r\n"};
+    for (size_t i = 0; i < std::size(modes); ++i) {
+        const std::string mode = modes[i];
+        EXPECT_EQ(session.DriveFile("BEFORE" + mode + ".TXT"), before[i]) << mode;
+        EXPECT_EQ(session.DriveFile("AFTER" + mode + ".TXT"), "3 80 25\r\n") << mode;
+        const DosRunResult& result = session.Result(runs[i]);
+        EXPECT_EQ(result.ExitCode, 0) << mode;
+        EXPECT_EQ(result.ExitScreen.VideoMode, 3) << mode;
+        for (const char* line : {"program on the new executable file(s)? (Y/N)  N", "Writing to HELLO.EXE", "Done!"})
+            EXPECT_TRUE(ScreenHasRow(result.ExitScreen, line)) << mode << ": " << line;
+    }
 }
