@@ -26,11 +26,8 @@ constexpr uint32_t MaxMarkdownSize = 1048576;
 static bool ReadWholeSource(ConverterState& state, FileHandle file, std::string& source) {
     int64_t size = FileSize(file);
     if (size > static_cast<int64_t>(MaxMarkdownSize)) {
-        StartErrorLine();
-        ConsoleWrite("Markdown file too large.  Max size: ");
-        ConsoleWriteNumber(MaxMarkdownSize);
-        ConsoleWrite(" bytes.");
-        EndFileError(state);
+        ReportSourceTooLarge(state, "Markdown file too large.  Max size: ", "Markdown file too large: ", size,
+                             MaxMarkdownSize);
         return false;
     }
     if (size <= 0) return size == 0;

@@ -41,16 +41,23 @@ static TextFile* OpenSource(ConverterState& state) {
     int64_t size = TextFileSize(text);
     if (size <= static_cast<int64_t>(MaxSourceSize)) return text;
     CloseTextFile(text);
+    ReportSourceTooLarge(state, "Text file too large.  Max size before compression: ", "text file too large: ", size,
+                         MaxSourceSize);
+    return nullptr;
+}
+
+void ReportSourceTooLarge(ConverterState& state, const char* consoleHead, const char* reportHead, int64_t size,
+                          uint32_t limit) {
     StartErrorLine();
-    ConsoleWrite("Text file too large.  Max size before compression: ");
-    ConsoleWriteNumber(MaxSourceSize);
+    ConsoleWrite(consoleHead);
+    ConsoleWriteNumber(limit);
     ConsoleWrite(" bytes.");
     EndFileError(state);
-    ShortString report = MakeShortString("text file too large: ");
+    ShortString report = MakeShortString(reportHead);
     AppendText(report, DecimalText(static_cast<int32_t>(size > INT32_MAX ? INT32_MAX : size)));
-    AppendText(report, " bytes, at most 80000");
+    AppendText(report, " bytes, at most ");
+    AppendText(report, DecimalText(static_cast<int32_t>(limit)));
     ReportDiagnostic(state.Reports, DiagnosticKind::Error, 0, 0, report);
-    return nullptr;
 }
 
 // A read that fails skips the file; false then.

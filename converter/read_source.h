@@ -10,6 +10,12 @@
 // the run.
 bool ReadSourceLines(ConverterState& state);
 
+// Reports a source over its size limit, on the console (consoleHead, the
+// limit, " bytes.") and as an error (reportHead, the size, the limit), and
+// counts the file as failed.
+void ReportSourceTooLarge(ConverterState& state, const char* consoleHead, const char* reportHead, int64_t size,
+                          uint32_t limit);
+
 // Reports why state.SourcePath could not be opened as a source (missing, a
 // device, a directory, refused) and counts the file as failed.
 void ReportUnopenedSource(ConverterState& state);

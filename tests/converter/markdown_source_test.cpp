@@ -140,3 +140,31 @@ TEST_F(MarkdownSourceTest, LinesPast255BytesAreCutInTheMainAttribute) {
     ASSERT_EQ(line.size(), 255u);
     EXPECT_TRUE(line.back() == '\x05' || line.back() == '\x04' || line.back() == '\x11');
 }
+
+// Whole runs: --check reports a Markdown file as a text's, and a written
+// viewer of a document that may be saved writes its text without a screen.
+TEST(MarkdownRuns, CheckAndConvert) {
+    ScratchDirectory directory;
+    WriteFileText(directory.Path("good.md"), "# Good\n\n1. [Use](#use)\n\n## Use\n\nSee [nothing](#nothing).\n");
+    std::string items;
+    for (int i = 0; i < 7000; ++i) items += "- a\n";
+    WriteFileText(directory.Path("many.md"), items);
+    WriteFileText(directory.Path("huge.md"), std::string(1048577, 'x'));
+    RunResult check = RunCvmake(directory.Path(), {"--check", "good.md", "many.md", "huge.md"}, "", {}, Input::Closed);
+    EXPECT_EQ(check.ExitCode, 1);
+    EXPECT_EQ(SplitLines(check.Errors),
+              (std::vector<std::string>{"good.md:7:5: warning: no heading for the link #nothing; its text is shown",
+                                        "many.md:7000: error: the document lays out into 7001 lines; a viewer holds 7000",
+                                        // The console's message, as for a text file over its limit.
+                                        "Markdown file too large.  Max size: 1048576 bytes.",
+                                        "huge.md: error: Markdown file too large: 1048577 bytes, at most 1048576"}))
+        << check.Errors;
+    for (const char* viewer : {"GOOD.EXE", "MANY.EXE", "HUGE.EXE"}) EXPECT_EQ(ReadFileText(directory.Path(viewer)), "");
+
+    RunResult run = RunCvmake(directory.Path(), {"--print=file", "--no-compress", "--indent=0", "--no-test-run", "good.md"},
+                              "", {}, Input::Closed);
+    EXPECT_EQ(run.ExitCode, 0) << run.Output << run.Errors;
+    RunResult shown = RunCvmake(directory.Path(), {}, "", {}, Input::Closed, directory.Path("GOOD.EXE"));
+    EXPECT_EQ(shown.ExitCode, 0);
+    EXPECT_EQ(shown.Output, "1. Use\n\nUse\n───\n\nSee nothing.\n");
+}
