@@ -152,6 +152,7 @@ setInterval(() => {
     context.putImageData(image, 0, 0);
 }, BlinkMilliseconds);
 
+// The canvas is hidden from screen readers, which read these rows instead.
 // The row's text fills the screen's width: the page's monospace font at
 // the cells' height, its letters spaced to the cells' width.
 function FitRows() {
