@@ -1,13 +1,17 @@
 #include "converter/viewer_commands.h"
 
+#include "platform/files.h"
 #include "platform/program_runner.h"
 
 constexpr char ViewerExtension[] = ".EXE";
 constexpr char PageExtension[] = ".html";
 
-// The matched name cut before its first '.'.
+// The matched name cut before its first '.' after its leading dots: a name
+// that begins with a dot keeps it, so that .notes.txt gives .notes and not
+// an empty name.
 static ShortString BaseName(const ShortString& matchedName) {
     uint8_t length = 0;
+    while (length < matchedName.Length() && matchedName[length + 1] == '.') ++length;
     while (length < matchedName.Length() && matchedName[length + 1] != '.') ++length;
     ShortString base = matchedName;
     CutTo(base, length);
@@ -15,9 +19,10 @@ static ShortString BaseName(const ShortString& matchedName) {
 }
 
 static bool NameWithExtension(const ShortString& matchedName, const char* extension, ShortString& outputName) {
-    ShortString base = BaseName(matchedName);
+    ShortString base;
+    if (!UpperCaseName(BaseName(matchedName), base)) return false;
     if (base.Length() + MakeShortString(extension).Length() > 255) return false;
-    outputName = UpperCaseCopy(base);
+    outputName = base;
     AppendText(outputName, extension);
     return true;
 }

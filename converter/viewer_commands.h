@@ -5,9 +5,11 @@
 #include "converter/converter_state.h"
 #include "format/short_string.h"
 
-// The matched name cut before its first '.', with ".EXE", upper-cased:
-// readme.txt gives README.EXE. The file goes to the current directory.
-// False when the name would pass 255 bytes (outputName is then unchanged).
+// The matched name cut before its first '.' after its leading dots, with
+// ".EXE", in capitals as the system has them: readme.txt gives README.EXE,
+// résumé.txt RÉSUMÉ.EXE, .notes.txt .NOTES.EXE. The file goes to the
+// current directory. False when the name would pass 255 bytes (outputName
+// is then unchanged).
 bool OutputNameFor(const ShortString& matchedName, ShortString& outputName);
 // The same with ".html", for a web page: readme.txt gives README.html.
 bool PageNameFor(const ShortString& matchedName, ShortString& outputName);

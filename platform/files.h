@@ -77,6 +77,13 @@ bool NameHasWildcard(const ShortString& name);
 // bytes, since a cut path could name another file.
 bool JoinPath(const ShortString& directory, const ShortString& name, ShortString& path);
 
+// The name in capitals as the system's character set has them, into
+// upperCase: on Linux every letter of a UTF-8 name (résumé gives RÉSUMÉ),
+// of any other name the letters a to z; on DOS the letters a to z, since
+// DOS keeps its names in capitals already. False when the capitals would
+// pass 255 bytes.
+bool UpperCaseName(const ShortString& name, ShortString& upperCase);
+
 // The absolute path, '.' and '..' resolved, the real case kept; false when
 // it would pass 255 bytes (fullPath is then unchanged).
 bool FullPath(const ShortString& name, ShortString& fullPath);

@@ -11,6 +11,11 @@ bool NameHasDirectory(const ShortString& name) {
     return false;
 }
 
+bool UpperCaseName(const ShortString& name, ShortString& upperCase) {
+    upperCase = UpperCaseCopy(name);
+    return true;
+}
+
 bool JoinPath(const ShortString& directory, const ShortString& name, ShortString& path) {
     bool separate = directory.Length() > 0 && !EndsDirectoryPart(directory[directory.Length()]);
     if (directory.Length() + (separate ? 1u : 0u) + name.Length() > 255) return false;

@@ -16,8 +16,12 @@ TEST(OutputNameFor, BaseNameUpperCasedWithExe) {
     };
     const Case cases[] = {
         {"readme.txt", "README.EXE"},   {"README.TXT", "README.EXE"},     {"notes", "NOTES.EXE"},
-        {"a.b.c", "A.EXE"},             {"My Notes.txt", "MY NOTES.EXE"}, {".profile", ".EXE"},
-        {"caf\xe9.doc", "CAF\xe9.EXE"},  // only a to z change
+        {"a.b.c", "A.EXE"},             {"My Notes.txt", "MY NOTES.EXE"},
+        // A leading dot stays, so that the name is no hidden ".EXE".
+        {".profile", ".PROFILE.EXE"},   {".hidden.txt", ".HIDDEN.EXE"},   {"..notes.txt", "..NOTES.EXE"},
+        // A UTF-8 name in Unicode's capitals; any other name by a to z alone.
+        {"r\xc3\xa9sum\xc3\xa9.txt", "R\xc3\x89SUM\xc3\x89.EXE"}, {"\xce\xb1\xce\xb2.txt", "\xce\x91\xce\x92.EXE"},
+        {"stra\xc3\x9f" "e", "STRA\xc3\x9f" "E.EXE"}, {"caf\xe9.doc", "CAF\xe9.EXE"},
     };
     for (const Case& c : cases) {
         ShortString name;
@@ -30,6 +34,12 @@ TEST(OutputNameFor, BaseNameUpperCasedWithExe) {
     EXPECT_EQ(Text(name), std::string(251, 'A') + ".EXE");
     EXPECT_FALSE(OutputNameFor(Short(std::string(252, 'a')), name));
     EXPECT_FALSE(OutputNameFor(Short(std::string(252, 'a') + ".txt"), name));
+    // Capitals may take more bytes: U+0250 (two) becomes U+2C6F (three).
+    std::string turnedA;
+    for (int i = 0; i < 84; ++i) turnedA += "\xc9\x90";
+    EXPECT_FALSE(OutputNameFor(Short(turnedA), name));
+    ASSERT_TRUE(OutputNameFor(Short(turnedA.substr(2)), name));
+    EXPECT_EQ(name.Length(), 83 * 3 + 4);
 }
 
 TEST(AppendCommandWord, SingleQuotesAndEmbeddedQuotes) {
@@ -121,7 +131,7 @@ TEST(DosOutputNameFor, EightCharactersDosCanHold) {
     const Case cases[] = {
         {"readme.txt", "README.EXE"},      {"my notes.txt", "MY_NOTES.EXE"}, {"verylongname.txt", "VERYLONG.EXE"},
         {"a+b=c;d.doc", "A_B_C_D.EXE"},    {"it's(1)~.txt", "IT'S(1)~.EXE"}, {"caf\xe9.doc", "CAF\xe9.EXE"},
-        {".profile", "_.EXE"},             {"con.txt", "CON_.EXE"},          {"lpt1", "LPT1_.EXE"},
+        {".profile", "_PROFILE.EXE"},      {"con.txt", "CON_.EXE"},          {"lpt1", "LPT1_.EXE"},
         {"console.txt", "CONSOLE.EXE"},    {"tab\there", "TAB_HERE.EXE"},    {"a*b?.txt", "A_B_.EXE"},
     };
     for (const Case& c : cases) {

@@ -70,6 +70,22 @@ TEST_F(ConversionTest, SourceElsewhereGivesItsViewerHere) {
     ExpectViewerShows("README.EXE", "From the docs folder");
 }
 
+// A viewer's name in the capitals of its UTF-8 name, and a name that
+// begins with a dot gives a name of its own, not a hidden ".EXE".
+TEST_F(ConversionTest, ViewerNamesInCapitalsOfTheirCharacterSet) {
+    const std::pair<const char*, const char*> names[] = {
+        {"r\xc3\xa9sum\xc3\xa9.txt", "R\xc3\x89SUM\xc3\x89.EXE"}, {".hidden.txt", ".HIDDEN.EXE"}};
+    for (const auto& [source, viewer] : names) {
+        SCOPED_TRACE(source);
+        WriteSource(source, "A named text\n");
+        ConverterRun run = RunConverter({source}, PlainAnswers());
+        ASSERT_EQ(run.ExitCode, 0) << run.Output;
+        EXPECT_NE(run.Output.find(std::string("Writing to ") + viewer), std::string::npos) << run.Output;
+        EXPECT_TRUE(FileThere(Directory.Path(viewer)));
+    }
+    EXPECT_FALSE(FileThere(Directory.Path(".EXE")));
+}
+
 TEST_F(ConversionTest, ExistingViewerKeptWithNReplacedWithY) {
     WriteSource("a.txt", "First document\n");
     WriteSource("b.txt", "Second document\n");
