@@ -316,7 +316,14 @@ async function Start() {
             throw new ProgramEnd(code);
         },
     }};
-    const instance = (await WebAssembly.instantiate(compiled, imports));
+    // The first start compiles the module's bytes as it instantiates them;
+    // a start again takes the module compiled then.
+    let instance;
+    if (compiled) {
+        instance = await WebAssembly.instantiate(compiled, imports);
+    } else {
+        ({module: compiled, instance} = await WebAssembly.instantiate(module, imports));
+    }
     exports = instance.exports;
     memory = exports.memory;
     // The document: the block's bytes, as the Linux and DOS viewers carry them.
@@ -433,8 +440,7 @@ rows.addEventListener("touchmove", (event) => {
 let compiled = null;
 document.title = pageName.replace(/\.html?$/i, "") || document.title;
 note.textContent = keysText;
-FitRows();
-WebAssembly.compile(module).then((result) => {
-    compiled = result;
-    Start();
-});
+Start();
+// The text rows are fitted once the first screen is on its way: fitting
+// them lays the page out.
+requestAnimationFrame(FitRows);
