@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 ASAN_DIR ?= $(BUILD_DIR)-asan
 FUZZ_DIR ?= $(BUILD_DIR)-fuzz
 COVERAGE_DIR ?= $(BUILD_DIR)-coverage
-# Seconds for each fuzz target in `make fuzz`: four minutes for the seven.
+# Seconds for each fuzz target in `make fuzz`.
 FUZZ_SECONDS ?= 36
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The backstop for a test that has no time limit of its own.
