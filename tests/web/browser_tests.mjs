@@ -297,21 +297,29 @@ for (const c of Cases) {
     await page.close();
 }
 
-// The printer: P, P, S prints the screen's lines, with no questions after the range.
+// The printer: P, P, S prints the screen's lines, P, P, W the whole
+// document's, with no questions after the range.
 {
     const page = await OpenPage("MANUAL", "");
     const shown = await Snap(page);
     let keys = 0;
-    for (const key of ["P", "P", "S"]) {
+    for (const key of ["P", "P", "S", "P", "P", "W"]) {
         await page.keyboard.press(key);
         await page.waitForFunction((k) => corvane.keysTaken >= k && corvane.waiting, Wait, ++keys)
             .catch(() => Fail(`printing: the page never took ${key}`));
     }
     const jobs = await page.evaluate(() => corvane.printJobs);
-    const expected = Array.from({length: 23}, (_, i) => RowText(shown.hex, i + 2).trimEnd()).join("\n") + "\n";
-    if (jobs.length !== 1) Fail(`printing made ${jobs.length} print jobs`);
-    else if (jobs[0].split("\n").map((line) => line.trimEnd()).join("\n") !== expected)
-        Fail(`the print job is not the screen's lines:\n${jobs[0]}`);
+    const screenLines = Array.from({length: 23}, (_, i) => RowText(shown.hex, i + 2).trimEnd());
+    const lines = (job) => job.split("\n").map((line) => line.trimEnd());
+    // The document's lines: its CRs but the title line's.
+    const block = PageBlock("MANUAL"), length = block[1] | block[2] << 8;
+    const documentLines = block.subarray(9, 9 + length - 1).filter((byte) => byte === 13).length - 1;
+    if (jobs.length !== 2) Fail(`printing made ${jobs.length} print jobs, not 2`);
+    else if (lines(jobs[0]).join("\n") !== screenLines.join("\n") + "\n")
+        Fail(`the screen's print job is not the screen's lines:\n${jobs[0]}`);
+    else if (lines(jobs[1]).slice(0, 23).join("\n") !== screenLines.join("\n") ||
+             lines(jobs[1]).length - 1 !== documentLines)
+        Fail(`the whole document's print job has ${lines(jobs[1]).length - 1} lines, not ${documentLines}`);
     await page.close();
 }
 if (outsideRequests !== 0) Fail(`${outsideRequests} requests left the pages`);
