@@ -78,6 +78,25 @@ TEST(ConsoleErrorLines, KeptApartFromPlainTextOnly) {
     }
 }
 
+// A report on a document goes to standard error whole in either mode, on a
+// line of its own: the row under way is ended first, and no report is cut
+// into rows of 80 columns.
+TEST(ConsoleReportLines, WholeOnStandardError) {
+    for (bool terminal : {false, true}) {
+        ConsoleCapture capture(terminal, true);
+        ConsoleWrite("Processing . . . |");
+        std::string report = "notes.txt:12:3: warning: " + std::string(100, 'w');
+        ConsoleWriteReportLine(reinterpret_cast<const uint8_t*>(report.data()), static_cast<uint16_t>(report.size()));
+        EXPECT_EQ(capture.ErrorText(), report + "\n") << terminal;
+        EXPECT_EQ(ConsoleWhereX(), 1);
+        ConsoleWrite("next");
+        ConsoleWriteLine();
+        std::string text = capture.Text();
+        if (terminal) EXPECT_TRUE(text.find("Processing . . . |") < text.find("next")) << text;
+        else EXPECT_EQ(text, "Processing . . . |\nnext\n");
+    }
+}
+
 static const std::regex AbsoluteMove("\x1b\\[[0-9;]*[Hf]");
 
 TEST(TerminalConsole, MovesWithinTheRowAreRelative) {
