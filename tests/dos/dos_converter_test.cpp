@@ -205,6 +205,27 @@ TEST(DosConverter, TranscodesUtf8AsCvmakeDoes) {
     EXPECT_NE(viewer.find("It's \"quoted\" -- and - dashes...\r"), std::string::npos);
 }
 
+// CVMAKE.EXE --check: the reports on the screen, where DOS keeps standard
+// error, nothing written, and the errorlevel.
+TEST(DosConverter, CheckReportsAndWritesNothing) {
+    ConverterSession session;
+    session.AddFileBytes("GOOD.TXT", "#Good\r\n<Intro>\r\n\x0f Intro.\r\n");
+    session.AddFileBytes("BROKEN.TXT", "\x0f Missing.\r\n" + std::string(81, 'x') + "\r\n");
+    size_t good = session.AddRun("CVMAKE --check GOOD.TXT", DosKeys());
+    size_t broken = session.AddRun("CVMAKE --check --indent=2 *.TXT", DosKeys());
+    session.AddBatchLine("IF ERRORLEVEL 1 ECHO ONE>LEVEL.TXT");
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    EXPECT_EQ(session.Result(good).ExitCode, 0);
+    const DosRunResult& checked = session.Result(broken);
+    EXPECT_EQ(checked.ExitCode, 1);
+    EXPECT_NE(RowBeginning(checked.ExitScreen, "BROKEN.TXT:1:1: error: target text not found: no line holds \"Missing\""), 0);
+    EXPECT_NE(RowBeginning(checked.ExitScreen, "BROKEN.TXT:2: warning: line is 81 columns wide; the screen shows 78"), 0);
+    EXPECT_EQ(session.DriveFile("LEVEL.TXT"), "ONE\r\n");
+    EXPECT_EQ(session.DriveFile("GOOD.EXE"), "");
+    EXPECT_EQ(session.DriveFile("BROKEN.EXE"), "");
+}
+
 TEST(DosConverter, BatchAnotherDirectoryAndOverwrite) {
     ConverterSession session;
     const std::vector<std::pair<std::string, std::string>> batch = {
