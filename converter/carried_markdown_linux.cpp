@@ -2,6 +2,8 @@
 // cvmake's Markdown front end: the source read whole, laid out by
 // converter/markdown (the parser is a library of the Linux system), and its
 // lines appended as every front end's are, within the DocumentText's limits.
+#include <string.h>
+
 #include "converter/diagnostics.h"
 #include "converter/document_errors.h"
 #include "converter/document_lines.h"
@@ -66,7 +68,9 @@ static uint16_t Reported(uint32_t number) { return number > 65535 ? uint16_t(655
 
 static ShortString ShortText(const std::string& text) {
     ShortString shortText;
-    for (size_t i = 0; i < text.size() && i < 255; ++i) AppendByte(shortText, static_cast<uint8_t>(text[i]));
+    size_t length = text.size() < 255 ? text.size() : 255;
+    memcpy(shortText.Data + 1, text.data(), length);
+    shortText.Data[0] = static_cast<uint8_t>(length);
     return shortText;
 }
 

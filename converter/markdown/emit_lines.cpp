@@ -72,16 +72,28 @@ std::string Excerpt(MarkdownLayoutState& state, const char* text) {
     return excerpt;
 }
 
-std::string SourceText(MarkdownLayoutState& state, std::string_view text, uint32_t line, uint32_t column) {
+void AppendSourceText(MarkdownLayoutState& state, std::string& pc, std::string_view text, uint32_t line,
+                      uint32_t column) {
     std::vector<ReplacedCharacter> replaced;
-    std::string pc = PcText(text, state.Encoding, &replaced);
+    AppendPcText(pc, text, state.Encoding, &replaced);
     for (const ReplacedCharacter& character : replaced)
         state.Result.Warnings.push_back({line, column == 0 ? 0 : column + static_cast<uint32_t>(character.Offset),
                                          std::string(), character.CodePoint});
+}
+
+void AppendSourceText(MarkdownLayoutState& state, std::string& pc, std::string_view text, cmark_node* node) {
+    AppendSourceText(state, pc, text, static_cast<uint32_t>(cmark_node_get_start_line(node)),
+                     static_cast<uint32_t>(cmark_node_get_start_column(node)));
+}
+
+std::string SourceText(MarkdownLayoutState& state, std::string_view text, uint32_t line, uint32_t column) {
+    std::string pc;
+    AppendSourceText(state, pc, text, line, column);
     return pc;
 }
 
 std::string SourceText(MarkdownLayoutState& state, std::string_view text, cmark_node* node) {
-    return SourceText(state, text, static_cast<uint32_t>(cmark_node_get_start_line(node)),
-                      static_cast<uint32_t>(cmark_node_get_start_column(node)));
+    std::string pc;
+    AppendSourceText(state, pc, text, node);
+    return pc;
 }

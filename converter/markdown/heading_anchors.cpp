@@ -28,8 +28,10 @@ private:
 // The combining diacritical marks, which GitHub keeps beside the letters.
 static bool IsCombiningMark(wint_t c) { return c >= 0x300 && c <= 0x36F; }
 
+static bool IsAsciiLetterOrDigit(wint_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
 static bool KeptInAnchor(wint_t c) {
-    if (c < 0x80) return iswalnum(c) || c == '_' || c == '-' || c == ' ';
+    if (c < 0x80) return IsAsciiLetterOrDigit(c) || c == '_' || c == '-' || c == ' ';
     return iswalnum(c) || IsCombiningMark(c);
 }
 
@@ -40,13 +42,18 @@ static void ForEachLowerCharacter(std::string_view text, Take take) {
     AnchorLocale locale;
     mbstate_t state{};
     for (size_t at = 0; at < text.size();) {
+        uint8_t byte = static_cast<uint8_t>(text[at]);
+        if (byte < 0x80) {
+            take(static_cast<wint_t>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte), text.substr(at, 1));
+            ++at;
+            continue;
+        }
         wchar_t c = 0;
         size_t length = locale.Usable() ? mbrtowc(&c, text.data() + at, text.size() - at, &state)
                                         : static_cast<size_t>(-1);
         if (length == 0 || length > text.size() - at) {
             state = mbstate_t{};
-            uint8_t byte = static_cast<uint8_t>(text[at]);
-            take(byte < 0x80 ? static_cast<wint_t>(towlower(byte)) : WEOF, text.substr(at, 1));
+            take(WEOF, text.substr(at, 1));
             ++at;
             continue;
         }
@@ -57,6 +64,10 @@ static void ForEachLowerCharacter(std::string_view text, Take take) {
 
 // Called within ForEachLowerCharacter, so in the anchor locale.
 static void AppendCharacter(std::string& text, wint_t c, std::string_view original) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+        return;
+    }
     char bytes[MB_LEN_MAX];
     mbstate_t state{};
     size_t length = c != WEOF ? wcrtomb(bytes, static_cast<wchar_t>(c), &state) : static_cast<size_t>(-1);

@@ -3,8 +3,6 @@
 
 #include <string.h>
 
-#include <algorithm>
-
 #include "converter/markdown/pc_text.h"
 #include "format/document_text.h"
 
@@ -38,18 +36,27 @@ static void PopStyle(InlineLayout& layout) {
     if (!layout.Styles.empty()) AddCode(layout, static_cast<char>(layout.Styles.back()));
 }
 
-// PC text as words and the runs of spaces between them; a TAB is a space.
-static void AddText(InlineLayout& layout, const std::string& text) {
-    for (size_t at = 0; at < text.size();) {
-        bool space = text[at] == ' ' || text[at] == '\t';
+static bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+// The PC text at the end of the atoms' bytes, from start, as words and the
+// runs of spaces between them; a TAB is a space.
+static void SplitIntoAtoms(InlineLayout& layout, size_t start) {
+    std::string& bytes = layout.Result.Bytes;
+    for (size_t at = start; at < bytes.size();) {
+        bool space = IsSpace(bytes[at]);
         size_t end = at;
-        while (end < text.size() && (text[end] == ' ' || text[end] == '\t') == space) ++end;
-        size_t start = layout.Result.Bytes.size();
-        AddAtom(layout.Result, space ? AtomKind::Space : AtomKind::Text, std::string_view(text).substr(at, end - at),
-                static_cast<uint16_t>(end - at));
-        if (space) std::replace(layout.Result.Bytes.begin() + static_cast<std::ptrdiff_t>(start), layout.Result.Bytes.end(), '\t', ' ');
+        for (; end < bytes.size() && IsSpace(bytes[end]) == space; ++end)
+            if (space) bytes[end] = ' ';
+        layout.Result.List.push_back({space ? AtomKind::Space : AtomKind::Text, static_cast<uint32_t>(at),
+                                      static_cast<uint32_t>(end - at), static_cast<uint16_t>(end - at)});
         at = end;
     }
+}
+
+static void AddText(InlineLayout& layout, std::string_view text) {
+    size_t start = layout.Result.Bytes.size();
+    layout.Result.Bytes += text;
+    SplitIntoAtoms(layout, start);
 }
 
 static const char* Literal(cmark_node* node) {
@@ -58,7 +65,9 @@ static const char* Literal(cmark_node* node) {
 }
 
 static void AddSourceText(InlineLayout& layout, cmark_node* node) {
-    AddText(layout, SourceText(layout.State, Literal(node), node));
+    size_t start = layout.Result.Bytes.size();
+    AppendSourceText(layout.State, layout.Result.Bytes, Literal(node), node);
+    SplitIntoAtoms(layout, start);
 }
 
 static bool StartsWith(const char* text, const char* start) { return strncmp(text, start, strlen(start)) == 0; }
@@ -150,6 +159,7 @@ constexpr size_t AtomsReserved = 128;
 Atoms InlineAtoms(MarkdownLayoutState& state, cmark_node* parent, uint8_t baseStyle) {
     InlineLayout layout{state, {}, {}, 0};
     layout.Result.List.reserve(AtomsReserved);
+    layout.Result.Bytes.reserve(AtomsReserved * 8);
     if (baseStyle != 0) PushStyle(layout, baseStyle);
     AddInlines(layout, parent);
     if (baseStyle != 0) PopStyle(layout);

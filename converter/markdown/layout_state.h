@@ -71,6 +71,10 @@ std::string Excerpt(MarkdownLayoutState& state, const char* text);
 // becomes '?' is warned of at the line and column given.
 std::string SourceText(MarkdownLayoutState& state, std::string_view text, uint32_t line, uint32_t column);
 std::string SourceText(MarkdownLayoutState& state, std::string_view text, cmark_node* node);
+// The same, appended to pc.
+void AppendSourceText(MarkdownLayoutState& state, std::string& pc, std::string_view text, uint32_t line,
+                      uint32_t column);
+void AppendSourceText(MarkdownLayoutState& state, std::string& pc, std::string_view text, cmark_node* node);
 
 // Blocks: each child of parent laid out in turn.
 void LayOutBlocks(MarkdownLayoutState& state, cmark_node* parent);

@@ -8,7 +8,8 @@ constexpr const char* Extensions[] = {"table", "strikethrough", "autolink"};
 
 MarkdownTree ParseMarkdown(std::string_view text) {
     cmark_gfm_core_extensions_ensure_registered();
-    cmark_parser* parser = cmark_parser_new(CMARK_OPT_DEFAULT);
+    // The tree is built in the parser's arena and given back whole at once.
+    cmark_parser* parser = cmark_parser_new_with_mem(CMARK_OPT_DEFAULT, cmark_get_arena_mem_allocator());
     for (const char* name : Extensions) {
         cmark_syntax_extension* extension = cmark_find_syntax_extension(name);
         if (extension != nullptr) cmark_parser_attach_syntax_extension(parser, extension);
@@ -18,8 +19,8 @@ MarkdownTree ParseMarkdown(std::string_view text) {
 }
 
 void FreeMarkdownTree(MarkdownTree& tree) {
-    cmark_node_free(tree.Document);
     cmark_parser_free(tree.Parser);
+    cmark_arena_reset();
     tree = MarkdownTree();
 }
 

@@ -9,6 +9,7 @@
 
 // The document tree of UTF-8 text, and the parser it came from (the tree's
 // nodes of the extensions refer to it); FreeMarkdownTree gives both back.
+// One tree at a time: they share the parser's arena.
 struct MarkdownTree {
     cmark_parser* Parser = nullptr;
     cmark_node* Document = nullptr;

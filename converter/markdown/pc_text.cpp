@@ -25,9 +25,16 @@ static RawLine RawPiece(std::string_view text) {
     return raw;
 }
 
+static bool HoldsHighBytes(std::string_view source) {
+    for (char c : source)
+        if (static_cast<uint8_t>(c) >= 0x80) return true;
+    return false;
+}
+
 ParserInput MakeParserInput(std::string_view source) {
     ParserInput input;
-    bool decided = false;
+    // Plain ASCII needs no decision: it reads alike either way.
+    bool decided = !HoldsHighBytes(source);
     for (size_t start = 0; !decided && start < source.size();) {
         size_t end = PieceEnd(source, start);
         decided = NoteSourceLine(input.Encoding, RawPiece(source.substr(start, end - start)));
@@ -83,7 +90,13 @@ static size_t TranscodeCharacter(std::string_view text, size_t at, std::string& 
 
 std::string PcText(std::string_view text, const SourceEncoding& source, std::vector<ReplacedCharacter>* replaced) {
     std::string pc;
-    pc.reserve(text.size());
+    AppendPcText(pc, text, source, replaced);
+    return pc;
+}
+
+void AppendPcText(std::string& pc, std::string_view text, const SourceEncoding& source,
+                  std::vector<ReplacedCharacter>* replaced) {
+    pc.reserve(pc.size() + text.size());
     for (size_t at = 0; at < text.size();) {
         // Plain ASCII, the most of any text, goes on as one run.
         size_t plain = at;
@@ -101,5 +114,4 @@ std::string PcText(std::string_view text, const SourceEncoding& source, std::vec
             at = TranscodeCharacter(text, at, pc, replaced);
         }
     }
-    return pc;
 }

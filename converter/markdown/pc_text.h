@@ -30,3 +30,6 @@ struct ReplacedCharacter {
 };
 std::string PcText(std::string_view text, const SourceEncoding& source,
                    std::vector<ReplacedCharacter>* replaced = nullptr);
+// The same, appended to pc.
+void AppendPcText(std::string& pc, std::string_view text, const SourceEncoding& source,
+                  std::vector<ReplacedCharacter>* replaced = nullptr);

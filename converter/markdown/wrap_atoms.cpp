@@ -28,9 +28,10 @@ static void AppendByte(Wrapping& wrapping, char c) {
     wrapping.Line += c;
 }
 
+// An atom is PC characters, each one cell, or a single style code.
 static void AppendAtom(Wrapping& wrapping, const Atoms& atoms, const Atom& atom) {
     std::string_view bytes = atoms.BytesOf(atom);
-    if (atom.Width != bytes.size()) {
+    if (atom.Width == 0) {
         for (char c : bytes) AppendByte(wrapping, c);
         return;
     }
@@ -84,7 +85,8 @@ std::vector<std::string> WrapAtoms(const Atoms& atoms, uint16_t width) {
         if (wrapping.Width > 0 && wrapping.Width + space.size() + wordWidth > wrapping.Limit) {
             EndLine(wrapping);
         } else {
-            for (char c : space) AppendByte(wrapping, c);
+            wrapping.Line += space;
+            wrapping.Width = static_cast<uint16_t>(wrapping.Width + space.size());
         }
         space.clear();
         if (wrapping.Width + wordWidth > wrapping.Limit) {
