@@ -8,21 +8,22 @@ find_program(CORVANE_WASM_CLANG NAMES clang++-14 clang++)
 find_program(CORVANE_WASM_AR NAMES llvm-ar-14 llvm-ar)
 find_program(CORVANE_WASM_LD NAMES wasm-ld-14 wasm-ld)
 find_program(CORVANE_WASM_OPT NAMES wasm-opt)
-if(NOT CORVANE_WASM_CLANG)
-    message(FATAL_ERROR "The web viewers are compiled by clang for wasm32: tools/install-deps build installs clang "
-        "(or CORVANE_WEB=OFF builds without them)")
-endif()
-if(NOT CORVANE_WASM_AR)
-    message(FATAL_ERROR "The web viewers need llvm-ar: tools/install-deps build installs llvm "
-        "(or CORVANE_WEB=OFF builds without them)")
-endif()
-if(NOT CORVANE_WASM_LD)
-    message(FATAL_ERROR "The web viewers are linked by wasm-ld: tools/install-deps build installs lld "
-        "(or CORVANE_WEB=OFF builds without them)")
-endif()
-if(NOT CORVANE_WASM_OPT)
-    message(FATAL_ERROR "The web viewers are finished by wasm-opt: tools/install-deps build installs binaryen "
-        "(or CORVANE_WEB=OFF builds without them)")
+# Stops the configure with what is missing and the package that brings it.
+function(corvane_require_web_tool found package role)
+    if(NOT found)
+        message(FATAL_ERROR "The web viewers are ${role}: tools/install-deps build installs ${package} "
+            "(or CORVANE_WEB=OFF builds without them)")
+    endif()
+endfunction()
+corvane_require_web_tool("${CORVANE_WASM_CLANG}" clang "compiled by clang for wasm32")
+corvane_require_web_tool("${CORVANE_WASM_AR}" llvm "archived by llvm-ar")
+corvane_require_web_tool("${CORVANE_WASM_LD}" lld "linked by wasm-ld")
+corvane_require_web_tool("${CORVANE_WASM_OPT}" binaryen "finished by wasm-opt")
+execute_process(COMMAND ${CORVANE_WASM_CLANG} --target=wasm32 -ffreestanding -x c++ -c /dev/null -o /dev/null
+    RESULT_VARIABLE wasm_compiles OUTPUT_QUIET ERROR_QUIET)
+if(NOT wasm_compiles EQUAL 0)
+    message(FATAL_ERROR "${CORVANE_WASM_CLANG} cannot compile for wasm32: the web viewers need a clang with the "
+        "WebAssembly target, as Debian's (or CORVANE_WEB=OFF builds without them)")
 endif()
 
 set(CORVANE_WASM_FLAGS --target=wasm32 -std=c++20 -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics
