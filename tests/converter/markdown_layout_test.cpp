@@ -199,3 +199,20 @@ TEST(HeadingAnchors, RepeatsAndLenientMatches) {
 }
 
 }  // namespace
+
+namespace {
+
+// Anchors written as GitHub forms them, with punctuation and letters outside
+// ASCII, and by hand: other letter case, the emoji's '-' left out.
+TEST(MarkdownLayout, MenuAnchorsWithPunctuationAndLettersBeyondAscii) {
+    MarkdownLayout layout = LayOutMarkdown(
+        "- [New](#whats-new-in-20)\n- [About](#über-uns)\n- [Start](#Quick-Start)\n- [Launch](#launch)\n\n"
+        "## What's new in 2.0?\n\n## Über uns\n\n## Quick start\n\n## 🚀 Launch\n",
+        {80});
+    EXPECT_EQ(Warnings(layout).find("no heading"), std::string::npos) << Warnings(layout);
+    ASSERT_EQ(layout.MenuEntries.size(), 4u);
+    const uint32_t headingLines[] = {6, 9, 12, 15};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(layout.MenuEntries[i].TargetLine, headingLines[i]) << i;
+}
+
+}  // namespace
