@@ -52,9 +52,8 @@ bool IsWrittenViewer(const ConverterState& state, const DirectorySearch& search)
     for (MemoryRef record = state.WrittenViewers; MemoryObtained(record); record = NextRecord(record)) {
         ShortString written, path;
         LoadName(record, NameAt, written);
-        if (SameText(UpperCaseCopy(search.Name), written) && JoinPath(search.Directory, search.Name, path) &&
-            SameFile(path, written))
-            return true;
+        bool namedLikeIt = SameText(UpperCaseCopy(search.Name), UpperCaseCopy(written));
+        if (namedLikeIt && JoinPath(search.Directory, search.Name, path) && SameFile(path, written)) return true;
     }
     return false;
 }

@@ -68,17 +68,20 @@ TEST(BatchSafety, ViewerOfAnEarlierRunIsNoSource) {
 }
 
 // A viewer this run has written comes after its source in the listing: it
-// is passed over, not converted, and the run ends normally.
+// is passed over, not converted, and the run ends normally. So is a web page.
 TEST(BatchSafety, ViewerWrittenByTheRunIsPassedOver) {
-    ScratchDirectory directory;
-    WriteFileText(directory.Path("1"), "One text\r\n");
-    WriteFileText(directory.Path("1.EXE"), "an old file of the viewer's name\r\n");
-    RunResult run = RunCvmake(directory.Path(), {"--overwrite", "1*"}, Defaults);
-    EXPECT_EQ(run.ExitCode, 0) << run.Output << run.Errors;
-    EXPECT_FALSE(HasLine(run.Output, "Reading 1.EXE . . .")) << run.Output;
-    EXPECT_EQ(run.Errors, "");
-    EXPECT_NE(ReadFileText(directory.Path("1.EXE")).find("One text\r"), std::string::npos);
-    EXPECT_TRUE(HasLine(run.Output, "Done!"));
+    struct Case { const char* target; const char* viewer; };
+    for (const Case& c : {Case{"linux", "1.EXE"}, Case{"web", "1.html"}}) {
+        ScratchDirectory directory;
+        WriteFileText(directory.Path("1"), "One text\r\n");
+        WriteFileText(directory.Path(c.viewer), "an old file of the viewer's name\r\n");
+        RunResult run = RunCvmake(directory.Path(), {"--overwrite", "1*"}, Defaults, {{"CORVANE_TARGET", c.target}});
+        EXPECT_EQ(run.ExitCode, 0) << c.target << run.Output << run.Errors;
+        EXPECT_FALSE(HasLine(run.Output, std::string("Reading ") + c.viewer + " . . .")) << run.Output;
+        EXPECT_EQ(run.Errors, "") << c.target;
+        EXPECT_EQ(ReadFileText(directory.Path(c.viewer)).find("an old file"), std::string::npos) << c.target;
+        EXPECT_TRUE(HasLine(run.Output, "Done!")) << c.target;
+    }
 }
 
 // A text whose viewer would have its own name is never written over.
