@@ -92,8 +92,9 @@ TEST(DosBatchSafety, FloppyBatchPassesOverItsViewersAndDevices) {
 }
 
 // As DIR has it: "*." takes the names without an extension, and '?'s at
-// the end of a pattern also stand for no character.
-TEST(DosBatchSafety, DotAndTrailingQuestionMarksMatchAsDosHasThem) {
+// the end of a pattern also stand for no character. HELLO.TXT and HELLO.DOC
+// both give HELLO.EXE: one run writes it once.
+TEST(DosBatchSafety, PatternsMatchAsDosHasThem) {
     ConverterSession session;
     session.AddFileBytes("README", "No extension\r\n");
     session.AddFileBytes("HELLO.TXT", "Hello\r\n");
@@ -110,6 +111,8 @@ TEST(DosBatchSafety, DotAndTrailingQuestionMarksMatchAsDosHasThem) {
     for (const Case& c : cases)
         runs.push_back(session.AddRun(std::string("CVMAKE --overwrite ") + c.pattern, AnswerKeys(Defaults)));
     size_t none = session.AddRun("CVMAKE HELLO.?", AnswerKeys(Defaults));
+    // Two sources of one viewer: the second is skipped, naming both.
+    size_t both = session.AddRun("CVMAKE --overwrite HELLO.*", AnswerKeys(Defaults));
     ASSERT_TRUE(session.Run()) << session.Failure();
 
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -119,4 +122,9 @@ TEST(DosBatchSafety, DotAndTrailingQuestionMarksMatchAsDosHasThem) {
         EXPECT_FALSE(ScreenHasRow(result.ExitScreen, cases[i].notReading)) << cases[i].pattern;
     }
     EXPECT_TRUE(ScreenHasRow(session.Result(none).ExitScreen, "No files matching HELLO.?"));
+    const DosScreen& twice = session.Result(both).ExitScreen;
+    EXPECT_EQ(session.Result(both).ExitCode, 1);
+    bool docFirst = ScreenHasRow(twice, "Skipping HELLO.TXT: its viewer HELLO.EXE was written from HELLO.DOC in this run");
+    bool txtFirst = ScreenHasRow(twice, "Skipping HELLO.DOC: its viewer HELLO.EXE was written from HELLO.TXT in this run");
+    EXPECT_TRUE(docFirst != txtFirst);
 }
