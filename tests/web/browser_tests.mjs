@@ -322,6 +322,26 @@ for (const c of Cases) {
         Fail(`the whole document's print job has ${lines(jobs[1]).length - 1} lines, not ${documentLines}`);
     await page.close();
 }
+// The viewer's keys are taken from the browser (preventDefault); the
+// browser keeps the rest, such as Ctrl-C to copy and Ctrl-F to find.
+{
+    const page = await OpenPage("MANUAL", "");
+    const prevented = await page.evaluate(() => Object.fromEntries([
+        ["F1", {key: "F1", code: "F1"}], ["Alt-2", {key: "2", code: "Digit2", altKey: true}],
+        ["Shift-F5", {key: "F5", code: "F5", shiftKey: true}], ["Ctrl-L", {key: "l", code: "KeyL", ctrlKey: true}],
+        ["PgDn", {key: "PageDown", code: "PageDown"}], ["q", {key: "q", code: "KeyQ"}],
+        ["Ctrl-C", {key: "c", code: "KeyC", ctrlKey: true}], ["Ctrl-F", {key: "f", code: "KeyF", ctrlKey: true}],
+        ["Alt-F", {key: "f", code: "KeyF", altKey: true}], ["Shift", {key: "Shift", code: "ShiftLeft", shiftKey: true}],
+    ].map(([name, init]) => {
+        const event = new KeyboardEvent("keydown", {...init, cancelable: true, bubbles: true});
+        window.dispatchEvent(event);
+        return [name, event.defaultPrevented];
+    })));
+    for (const [name, taken] of Object.entries(prevented))
+        if (taken !== ["F1", "Alt-2", "Shift-F5", "Ctrl-L", "PgDn", "q"].includes(name))
+            Fail(`${name} is ${taken ? "taken from" : "left to"} the browser`);
+    await page.close();
+}
 if (outsideRequests !== 0) Fail(`${outsideRequests} requests left the pages`);
 await browser.close();
 

@@ -36,12 +36,12 @@ const Scan = {F1: 59, Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRig
               PageDown: 81, Insert: 82, Delete: 83, F11: 133, F12: 134};
 const CtrlScan = {ArrowLeft: 115, ArrowRight: 116, End: 117, PageDown: 118, Home: 119, PageUp: 132};
 const PlainKeys = {Enter: 13, Escape: 27, Backspace: 8, Tab: 9};
-// The scan codes of the letters, from 16 (Q) on, for the Alt keys.
-const LetterScans = "QWERTYUIOP    ASDFGHJKL     ZXCVBNM";
 
-// The BIOS key of a keydown, or -1 for one the PC keyboard has not. Keys
-// other than characters go by event.code and event.key's names, so that the
-// keyboard's layout does not change them; characters by event.key.
+// The BIOS key of a keydown, or -1 for one the viewer does not take, which
+// the browser keeps: Alt with a letter, Ctrl with a letter but L (so Ctrl-C
+// copies and Ctrl-F finds in the page's text), the keys the PC has not.
+// Keys other than characters go by event.code and event.key's names, so
+// that the keyboard's layout does not change them; characters by event.key.
 function BiosKeyOf(event) {
     const key = event.key, code = event.code;
     const functionKey = /^F([1-9]|10)$/.exec(key);
@@ -52,15 +52,13 @@ function BiosKeyOf(event) {
     }
     if (event.altKey && !event.ctrlKey) {
         const digit = /^Digit([0-9])$/.exec(code);
-        if (digit) return Extended | (digit[1] === "0" ? 129 : 119 + Number(digit[1]));
-        const letter = /^Key([A-Z])$/.exec(code);
-        return letter ? Extended | (16 + LetterScans.indexOf(letter[1])) : -1;
+        return digit ? Extended | (digit[1] === "0" ? 129 : 119 + Number(digit[1])) : -1;
     }
     if (event.ctrlKey && key in CtrlScan) return Extended | CtrlScan[key];
     if (key in Scan) return Extended | Scan[key];
     if (key === "Tab" && event.shiftKey) return Extended | 15;
     if (key in PlainKeys) return PlainKeys[key];
-    if (event.ctrlKey && /^Key[A-Z]$/.test(code)) return code.charCodeAt(3) - 64;
+    if (event.ctrlKey && code === "KeyL") return 12;
     if (key.length !== 1 || event.ctrlKey || event.metaKey) return -1;
     const byte = key.charCodeAt(0) < 128 ? key.charCodeAt(0) : Glyphs.indexOf(key, 128);
     return byte > 0 ? byte : -1;
@@ -366,10 +364,10 @@ function Press(key) {
     }
 }
 
-const ModifierKeys = ["Shift", "Control", "Alt", "AltGraph", "Meta"];
+// The browser's keys stay the browser's on the exit screen too.
 window.addEventListener("keydown", (event) => {
     const key = BiosKeyOf(event);
-    if ((key < 0 && run.exitCode === null) || ModifierKeys.includes(event.key)) return;
+    if (key < 0) return;
     event.preventDefault();
     Press(key);
 });
