@@ -11,9 +11,8 @@
 // starts a program the input named. The rules: every run ends through the
 // exit hook with code 0 or 1; no file but a viewer (a name ending .EXE, or
 // .html for a page) is made, changed or lost; every viewer the run wrote is
-// whole: a template of the run's target, of the smallest class that holds
-// its text, with its text padded with spaces; and no viewer is written
-// twice in one run (inotify counts the writes).
+// whole (viewer_file_check.h); and no viewer is written twice in one run
+// (inotify counts the writes).
 #include <dirent.h>
 #include <fcntl.h>
 #include <setjmp.h>
@@ -33,7 +32,6 @@
 #include "converter/converter_state.h"
 #include "converter/run_converter.h"
 #include "converter/stop_converter.h"
-#include "format/document_block.h"
 #include "fuzz_check.h"
 #include "platform/console.h"
 #include "platform/linux/console_stream.h"
@@ -44,6 +42,7 @@
 #include "support/scratch_files.h"
 #include "toolkit/cursor.h"
 #include "toolkit/display.h"
+#include "viewer_file_check.h"
 
 struct FuzzInput {
     uint8_t Settings = 0;
@@ -127,62 +126,6 @@ static std::map<std::string, std::string> FilesIn(const std::string& directory, 
     return files;
 }
 
-static bool IsViewerName(const ViewerTarget& target, const std::string& name) {
-    const std::string extension = target.WebPage ? ".html" : ".EXE";
-    return name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
-}
-
-static uint8_t Base64Value(char digit) {
-    const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const char* found = digit != '\0' ? strchr(digits, digit) : nullptr;
-    FUZZ_CHECK(found != nullptr, "a page whose block is not base64");
-    return static_cast<uint8_t>(found - digits);
-}
-
-// A page as the image it was made from: its block, in base64 in the page,
-// decoded in place. Pages of no template's size stay as they are.
-static std::string PageImage(const ViewerTarget& target, const std::string& page) {
-    for (uint32_t i = 0; i < CapacityClassCount; ++i) {
-        const TemplateLayout& layout = target.Layouts[i];
-        uint32_t blockBytes = BlockText + CapacityOf(layout.CapacityClass) + 3, encoded = (blockBytes + 2) / 3 * 4;
-        if (layout.CapacityClass == 0 || page.size() != layout.StoredLength - BlockText - 3 + encoded) continue;
-        uint32_t blockStart = layout.HeadLength - BlockText;
-        std::string block;
-        for (uint32_t p = blockStart; p < blockStart + encoded; p += 4) {
-            uint32_t group = 0;
-            for (uint32_t k = 0; k < 4; ++k) group = group << 6 | (page[p + k] == '=' ? 0 : Base64Value(page[p + k]));
-            for (int shift = 16; shift >= 0; shift -= 8) block += static_cast<char>(group >> shift & 0xFF);
-        }
-        block.resize(blockBytes);
-        return page.substr(0, blockStart) + block + page.substr(blockStart + encoded);
-    }
-    return page;
-}
-
-static void CheckViewer(const ViewerTarget& target, const std::string& name, const std::string& bytes) {
-    for (uint32_t i = 0; i < CapacityClassCount; ++i) {
-        const TemplateLayout& layout = target.Layouts[i];
-        uint32_t capacity = CapacityOf(layout.CapacityClass);
-        if (layout.CapacityClass == 0 || bytes.size() != layout.StoredLength + capacity) continue;
-        const uint8_t* image = reinterpret_cast<const uint8_t*>(bytes.data());
-        FUZZ_CHECK(memcmp(image + layout.HeadLength - BlockMarkerLength, BlockMarker, BlockMarkerLength) == 0,
-                   "a viewer without its marker in place");
-        DocumentSettings settings = ReadDocumentSettings(image + layout.HeadLength - BlockText, capacity);
-        FUZZ_CHECK(settings.StoredLength >= 1 && settings.StoredLength - 1u <= capacity,
-                   "a stored length outside the viewer's buffer");
-        uint32_t textLength = settings.StoredLength - 1u;
-        FUZZ_CHECK(i == 0 || textLength > CapacityOf(target.Layouts[i - 1].CapacityClass),
-                   "a viewer larger than its text needs");
-        const uint8_t* padding = image + layout.HeadLength + textLength;
-        for (uint32_t p = 0; p < capacity - textLength; ++p)
-            FUZZ_CHECK(padding[p] == ' ', "a text buffer not padded with spaces");
-        FUZZ_CHECK(settings.LeftMargin <= 79, "an indent past column 79");
-        return;
-    }
-    fprintf(stderr, "%s: %zu bytes\n", name.c_str(), bytes.size());
-    FUZZ_CHECK(false, "a viewer of no template's size: a partial viewer");
-}
-
 static void CheckFiles(const ViewerTarget& target, const std::map<std::string, std::string>& before,
                        const std::map<std::string, std::string>& after) {
     for (const auto& [name, bytes] : before) {
@@ -195,7 +138,7 @@ static void CheckFiles(const ViewerTarget& target, const std::map<std::string, s
         auto found = before.find(name);
         if (found != before.end() && found->second == bytes) continue;
         FUZZ_CHECK(IsViewerName(target, name), "a file that is no viewer was made");
-        CheckViewer(target, name, target.WebPage ? PageImage(target, bytes) : bytes);
+        CheckViewerFile(target, name, bytes);
     }
 }
 
@@ -304,7 +247,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     arguments.push_back(nullptr);
 
     int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    FUZZ_CHECK(watch >= 0 && inotify_add_watch(watch, directory.Path().c_str(), IN_OPEN | IN_MODIFY | IN_CLOSE_WRITE) >= 0,
+    uint32_t events = IN_OPEN | IN_MODIFY | IN_CLOSE_WRITE;
+    FUZZ_CHECK(watch >= 0 && inotify_add_watch(watch, directory.Path().c_str(), events) >= 0,
                "no watch on the scratch directory");
     FUZZ_CHECK(chdir(directory.Path().c_str()) == 0, "no way into the scratch directory");
     SetEnvironment(input.Settings, directory.Path());
