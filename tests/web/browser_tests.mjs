@@ -271,6 +271,9 @@ for (const c of Cases) {
             .catch(() => Fail("a key on the exit screen did not start the document again"));
         const rows = await page.evaluate(() => [...document.querySelectorAll("#rows div")].map((row) => row.textContent));
         if (rows.length !== 25 || rows[0].trimEnd() !== titleLine) Fail(`the page's text rows begin "${rows[0]}"`);
+        // The browser's own find reaches the screen's text.
+        if (!await page.evaluate(() => window.find("Main menu")))
+            Fail("the browser's find does not reach the screen's text");
     }
     if (c.name === "glyphs") {
         // The screen fills the window's width or height with the cells' proportions kept.
