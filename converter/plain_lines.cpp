@@ -66,16 +66,18 @@ struct ByteKinds {
 
 constexpr ByteKinds Kinds;
 
-void ExpandAndFold(const ShortString& line, ShortString& result, uint16_t& dropped, uint16_t& width) {
+void ExpandAndFold(const ShortString& line, ShortString& result, uint16_t& dropped, uint16_t& width,
+                   uint16_t room, uint16_t* unseenAt) {
     result = ShortString();
     dropped = width = 0;
+    if (unseenAt != nullptr) *unseenAt = 0;
     uint16_t column = 0, spaces = 0;
     bool afterMarker = false;
     for (unsigned i = 1; i <= line.Length(); ++i) {
         uint8_t byte = line[static_cast<uint8_t>(i)];
         ByteKind kind = Kinds.Of[byte];
         // Most bytes are shown, and most of them follow another.
-        if (kind == ByteKind::Shown && spaces == 0 && result.Data[0] < 255) {
+        if (kind == ByteKind::Shown && spaces == 0 && result.Data[0] < 255 && column != room) {
             result.Data[++result.Data[0]] = byte;
             width = ++column;
             afterMarker = false;
@@ -95,8 +97,21 @@ void ExpandAndFold(const ShortString& line, ShortString& result, uint16_t& dropp
         Put(result, byte, dropped);
         bool hidden = kind == ByteKind::Hidden || kind == ByteKind::Marker || (afterMarker && kind == ByteKind::Digit);
         afterMarker = kind == ByteKind::Marker || (afterMarker && kind == ByteKind::Digit);
-        if (!hidden) width = ++column;
+        if (hidden) continue;
+        width = ++column;
+        if (column == room + 1u && unseenAt != nullptr) *unseenAt = static_cast<uint16_t>(i);
     }
+}
+
+// The position in stored of the byte at position in shown, which is stored
+// with some bytes taken out: the first bytes that match, one after another.
+static uint16_t StoredPosition(const ShortString& stored, const ShortString& shown, uint16_t position) {
+    uint16_t at = 0;
+    for (uint16_t k = 1; k <= position; ++k) {
+        ++at;
+        while (at < stored.Length() && stored[static_cast<uint8_t>(at)] != shown[static_cast<uint8_t>(k)]) ++at;
+    }
+    return at;
 }
 
 // The entries of the prepared text, marker by marker beside the line its
@@ -131,8 +146,8 @@ void PreparePlainLine(ConverterState& state, uint16_t lineNumber, PreparedLine& 
     LoadLineCopy(state.Lines.Line[lineNumber - 1], line);
     TakeOutTargetBrackets(line);
     ShowEscapedBrackets(line);
-    uint16_t dropped, width;
-    ExpandAndFold(line, prepared.Text, dropped, width);
+    uint16_t dropped, width, unseenAt;
+    ExpandAndFold(line, prepared.Text, dropped, width, ViewerRoom(state), &unseenAt);
     if (HoldsByte(prepared.Text, SectionSign))
         for (unsigned i = 1; i <= prepared.Text.Length(); ++i)
             if (prepared.Text[static_cast<uint8_t>(i)] == SectionSign) prepared.Text[static_cast<uint8_t>(i)] = ' ';
@@ -141,11 +156,17 @@ void PreparePlainLine(ConverterState& state, uint16_t lineNumber, PreparedLine& 
     FindEntries(state, lineNumber, prepared);
 
     if (dropped > 0) Warn(state, lineNumber, "line longer than 255 bytes with its TABs expanded: ", dropped, " bytes cut");
-    WarnOfWideLine(state, lineNumber, width);
+    if (width <= ViewerRoom(state)) return;
+    // The column where the author's text leaves the screen.
+    ShortString stored;
+    LoadUnmarkedLine(state, lineNumber, stored);
+    WarnOfWideLine(state, lineNumber, width, EditorColumn(stored, StoredPosition(stored, line, unseenAt)));
 }
 
-void WarnOfWideLine(ConverterState& state, uint16_t lineNumber, uint16_t width) {
-    uint16_t room = static_cast<uint16_t>(ScreenColumns - state.Settings.Indent);
+uint16_t ViewerRoom(const ConverterState& state) { return static_cast<uint16_t>(ScreenColumns - state.Settings.Indent); }
+
+void WarnOfWideLine(ConverterState& state, uint16_t lineNumber, uint16_t width, uint16_t column) {
+    uint16_t room = ViewerRoom(state);
     if (width <= room) return;
     ShortString text = MakeShortString("line is ");
     AppendText(text, DecimalText(width));
@@ -153,5 +174,5 @@ void WarnOfWideLine(ConverterState& state, uint16_t lineNumber, uint16_t width) 
     AppendText(text, DecimalText(room));
     if (state.Settings.Indent > 0) AppendText(text, " after the indent");
     AppendText(text, ", the rest cannot be seen");
-    ReportDiagnostic(state.Reports, DiagnosticKind::Warning, lineNumber, 0, text);
+    ReportDiagnostic(state.Reports, DiagnosticKind::Warning, lineNumber, column, text);
 }

@@ -22,9 +22,15 @@ void ShowEscapedBrackets(ShortString& line);
 // markers and the digits after them take none); trailing spaces dropped;
 // every run of spaces as many TAB bytes as it holds eight spaces, and the
 // rest. The result keeps 255 bytes: the count of those dropped and the
-// width on screen are given back.
-void ExpandAndFold(const ShortString& line, ShortString& result, uint16_t& dropped, uint16_t& width);
+// width on screen are given back; unseenAt, when given, is set to the
+// position in line of the first byte shown past column room (0 for none).
+void ExpandAndFold(const ShortString& line, ShortString& result, uint16_t& dropped, uint16_t& width,
+                   uint16_t room = 0, uint16_t* unseenAt = nullptr);
+
+// The columns a line has on the screen: 80 less the indent.
+uint16_t ViewerRoom(const ConverterState& state);
 
 // The warning of a line wider than the screen less the indent, whose text
-// past the right edge can never be seen.
-void WarnOfWideLine(ConverterState& state, uint16_t lineNumber, uint16_t width);
+// past the right edge can never be seen; column, where known, is where it
+// leaves the screen in the source.
+void WarnOfWideLine(ConverterState& state, uint16_t lineNumber, uint16_t width, uint16_t column = 0);

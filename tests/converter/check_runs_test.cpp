@@ -25,7 +25,7 @@ protected:
 
 TEST_F(CheckRuns, ReportsEveryFileAndWritesNothing) {
     struct Case { std::vector<std::string> patterns; int exitCode; std::vector<std::string> errors; };
-    const std::string wide = "warned.txt:1: warning: line is 85 columns wide; the screen shows 80, the rest cannot be seen";
+    const std::string wide = "warned.txt:1:81: warning: line is 85 columns wide; the screen shows 80, the rest cannot be seen";
     const Case cases[] = {
         {{"good.txt"}, 0, {}},
         {{"warned.txt", "good.txt"}, 0, {wide}},
@@ -68,7 +68,7 @@ TEST_F(CheckRuns, TakesTheIndent) {
     EXPECT_EQ(Check({"edge.txt"}).Errors, "");
     EXPECT_EQ(Check({"--indent=4", "edge.txt"}).Errors, "");
     EXPECT_EQ(SplitLines(Check({"--indent=5", "edge.txt"}).Errors),
-              std::vector<std::string>{"edge.txt:1: warning: line is 76 columns wide; the screen shows 75 after the "
+              std::vector<std::string>{"edge.txt:1:76: warning: line is 76 columns wide; the screen shows 75 after the "
                                        "indent, the rest cannot be seen"});
     EXPECT_EQ(Check({}).ExitCode, 1);
 }

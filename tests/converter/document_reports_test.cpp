@@ -72,17 +72,19 @@ TEST_F(DocumentReportsTest, WarningsAtTheirBoundaries) {
     const std::string wide = "line is 81 columns wide; the screen shows 80, the rest cannot be seen";
     const Case cases[] = {
         {"clean\n<Intro>\n\x0f Intro.\n", 0, {}},
-        {std::string(255, 'x') + "\n", 0, {":1: warning: " + wide.substr(0, 8) + "255" + wide.substr(10)}},
+        {std::string(255, 'x') + "\n", 0, {":1:81: warning: " + wide.substr(0, 8) + "255" + wide.substr(10)}},
         {std::string(256, 'x') + "\n", 0,
          {":1:256: warning: line longer than 255 bytes: 1 byte cut",
-          ":1: warning: line is 255 columns wide; the screen shows 80, the rest cannot be seen"}},
+          ":1:81: warning: line is 255 columns wide; the screen shows 80, the rest cannot be seen"}},
         {"a\n" + std::string(80, 'x') + "\n", 0, {}},
-        {"a\n" + std::string(81, 'x') + "\n", 0, {":2: warning: " + wide}},
-        {std::string(10, '\t') + "\n" + std::string(10, '\t') + "x\n", 0, {":2: warning: " + wide}},
+        {"a\n" + std::string(81, 'x') + "\n", 0, {":2:81: warning: " + wide}},
+        {std::string(10, '\t') + "\n" + std::string(10, '\t') + "x\n", 0, {":2:81: warning: " + wide}},
+        // The column is the source's: a target's brackets take none on the screen.
+        {"<T> " + std::string(79, 'x') + "\n\x0f T\n", 0, {":1:83: warning: " + wide}},
         {"\x06" + std::string(80, 'x') + "\x05\n", 0, {}},
         {std::string(75, 'x') + "\n", 5, {}},
         {std::string(76, 'x') + "\n", 5,
-         {":1: warning: line is 76 columns wide; the screen shows 75 after the indent, the rest cannot be seen"}},
+         {":1:76: warning: line is 76 columns wide; the screen shows 75 after the indent, the rest cannot be seen"}},
         {"<Intro>\n\n\x0f Intro.\n<intro> again\n", 0,
          {":3:1: warning: label \"Intro\" is bracketed on lines 1 and 4: the first, line 1, is the target"}},
         {"<1>\n  \x0f 1.4 Details\n", 0, {":2:3: warning: the label ends at '.': the target is \"1\""}},
@@ -112,7 +114,7 @@ TEST_F(DocumentReportsTest, EveryErrorIsReported) {
         ":2:256: warning: line longer than 255 bytes: 45 bytes cut",
         ":1:1: error: target text not found: no line holds \"One\" between '<' and '>'",
         ":3:9: error: target text not found: no line holds \"Two\" between '<' and '>'",
-        ":2: warning: line is 255 columns wide; the screen shows 80, the rest cannot be seen",
+        ":2:81: warning: line is 255 columns wide; the screen shows 80, the rest cannot be seen",
     };
     EXPECT_EQ(ReportsOf(source), expected);
     EXPECT_FALSE(Prepared);

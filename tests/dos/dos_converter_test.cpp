@@ -220,7 +220,7 @@ TEST(DosConverter, CheckReportsAndWritesNothing) {
     const DosRunResult& checked = session.Result(broken);
     EXPECT_EQ(checked.ExitCode, 1);
     EXPECT_NE(RowBeginning(checked.ExitScreen, "BROKEN.TXT:1:1: error: target text not found: no line holds \"Missing\""), 0);
-    EXPECT_NE(RowBeginning(checked.ExitScreen, "BROKEN.TXT:2: warning: line is 81 columns wide; the screen shows 78"), 0);
+    EXPECT_NE(RowBeginning(checked.ExitScreen, "BROKEN.TXT:2:79: warning: line is 81 columns wide; the screen shows 78"), 0);
     EXPECT_EQ(session.DriveFile("LEVEL.TXT"), "ONE\r\n");
     EXPECT_EQ(session.DriveFile("GOOD.EXE"), "");
     EXPECT_EQ(session.DriveFile("BROKEN.EXE"), "");
