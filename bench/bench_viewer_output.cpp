@@ -82,13 +82,15 @@ static long PeakResidentKb(pid_t process) {
     return -1;
 }
 
-// A program under measurement: how it starts, its keys, and the line its
-// row 2 begins with after each.
+// A program under measurement: how it starts, its keys, the line its row 2
+// begins with after a page down, and what its row 25 holds once the first
+// screen is whole.
 struct Program {
     const char* Name;
     std::vector<std::string> Command;
     const char *LineDown, *LineUp, *PageDown, *Leave;
     const char* RowAfterPageDown;
+    const char* LastRowOfFirstScreen;
 };
 
 struct Figures {
@@ -119,7 +121,7 @@ static bool Measure(const Program& program, bool bytes, Figures& figures, bool a
     double start = Milliseconds();
     if (!screen.Start(program.Command)) return false;
     if (!screen.WaitUntil([&] {
-            return screen.RowText(24).rfind("00023", 0) == 0 && screen.RowText(25).find("23") != std::string::npos;
+            return screen.RowText(24).rfind("00023", 0) == 0 && screen.RowText(25).find(program.LastRowOfFirstScreen) != std::string::npos;
         })) {
         fprintf(stderr, "%s: the first page did not appear\n%s\n", program.Name, screen.ScreenText().c_str());
         return false;
@@ -176,8 +178,9 @@ int main() {
     }
 
     // The viewer pages by 22 lines, keeping one; less by a window of 24.
-    const Program viewer = {"viewer", {viewerPath}, "\x1b[B", "\x1b[A", "\x1b[6~", "\x1b", "00023"};
-    const Program less = {"less", {"less", plainPath}, "j", "k", "f", "q", "00025"};
+    // The viewer's line number on row 25; less's prompt, the file's name.
+    const Program viewer = {"viewer", {viewerPath}, "\x1b[B", "\x1b[A", "\x1b[6~", "\x1b", "00023", "23"};
+    const Program less = {"less", {"less", plainPath}, "j", "k", "f", "q", "00025", "text.txt"};
     Figures viewerFigures, lessFigures, silentFigures;
     bool measured = MeasureAll(viewer, viewerFigures) && MeasureAll(less, lessFigures) &&
                     Measure(viewer, false, silentFigures, false);

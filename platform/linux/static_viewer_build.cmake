@@ -33,8 +33,9 @@ file(CREATE_LINK ${CORVANE_KERNEL_ASM_HEADERS}/asm ${kernel_headers}/asm SYMBOLI
 include(CheckIPOSupported)
 check_ipo_supported(RESULT CORVANE_STATIC_VIEWER_LTO LANGUAGES CXX)
 
-# The code flags go to the link as well, which compiles the optimised whole.
-set(CORVANE_STATIC_VIEWER_CODE_FLAGS ${CORVANE_PRODUCT_FLAGS} -Oz -fno-stack-protector -fcf-protection=none)
+# The code flags go to the link as well, which compiles the optimised whole;
+# -Oz without jump tables is the smallest measured (-Os: 670 bytes more).
+set(CORVANE_STATIC_VIEWER_CODE_FLAGS ${CORVANE_PRODUCT_FLAGS} -Oz -fno-jump-tables -fno-stack-protector -fcf-protection=none)
 set(CORVANE_STATIC_VIEWER_FLAGS ${CORVANE_STATIC_VIEWER_CODE_FLAGS}
     -nostdinc -nostdinc++ "SHELL:-isystem ${CORVANE_MUSL_INCLUDE}" "SHELL:-isystem ${kernel_headers}")
 execute_process(COMMAND ${CMAKE_C_COMPILER} -print-libgcc-file-name
