@@ -43,11 +43,9 @@ constexpr char BellSignal[] = "\a";
 constexpr char StatusReportQuery[] = "\x1b[5n";
 // Erases from the cursor to the end of its row, in the current background.
 constexpr char LineEraseToEnd[] = "\x1b[K";
-// The cursor to column 1 (CR), and to column 1 of the next row (CR LF, or
-// LF alone where the terminal's output mapping turns it into CR LF).
+// The cursor to column 1 (CR), and to column 1 of the next row (CR LF).
 constexpr char CarriageReturn[] = "\r";
 constexpr char ReturnAndLineFeed[] = "\r\n";
-constexpr uint8_t LineFeed = '\n';
 // The window title: saved on the terminal's title stack, set, and taken back
 // from the stack (where the terminal keeps one).
 constexpr char WindowTitlePush[] = "\x1b[22;0t";

@@ -60,7 +60,7 @@ void StartPresenterOn(int descriptor, const TerminalKind& kind) {
     Presenter.Rows = kind.Rows;
     Presenter.TrueColour = NamesTrueColour(kind.ColourTerm);
     Presenter.ReturnMoves = kind.ReturnMoves;
-    Presenter.NewlineReturns = kind.NewlineReturns;
+    Presenter.LineFeedPasses = kind.LineFeedPasses;
     // screen and tmux erase in the default background, whatever the current one.
     Presenter.BackgroundErase = !kind.InsideTmux && !StartsWith(kind.Term, "screen") && !StartsWith(kind.Term, "tmux");
     PresenterOutput = OutputBuffer{OutputBytes, sizeof(OutputBytes), 0};
@@ -143,8 +143,8 @@ void StartPresenter() {
     termios modes;
     if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
         bool mapped = (modes.c_oflag & OPOST) != 0;
-        kind.ReturnMoves = !mapped || (modes.c_oflag & OCRNL) == 0;
-        kind.NewlineReturns = mapped && (modes.c_oflag & ONLCR) != 0;
+        kind.ReturnMoves = !mapped || (modes.c_oflag & (OCRNL | ONOCR)) == 0;
+        kind.LineFeedPasses = !mapped || (modes.c_oflag & ONLCR) == 0;
     }
     StartPresenterOn(STDOUT_FILENO, kind);
     ReadTerminalSize();

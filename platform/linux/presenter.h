@@ -25,10 +25,12 @@ struct TerminalKind {
     const char* Term = nullptr;        // TERM
     const char* ColourTerm = nullptr;  // COLORTERM
     bool InsideTmux = false;           // TMUX is set
-    // The terminal's output mapping (termios c_oflag): CR reaches it as CR
-    // (no OCRNL), LF reaches it as CR LF (ONLCR). Nothing is assumed unless set.
+    // The terminal's output mapping (termios c_oflag): CR and LF pass it as
+    // they are, inside the write (no OCRNL or ONOCR; no ONLCR, whose LF the
+    // line discipline sends apart, so that the terminal could show a screen
+    // half drawn). Nothing is assumed unless set.
     bool ReturnMoves = false;
-    bool NewlineReturns = false;
+    bool LineFeedPasses = false;
     uint16_t Columns = 80, Rows = 25;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Moving the terminal's cursor in few bytes: a move along the row, a
-// carriage return or a newline where the terminal's output mapping lets
-// them through as such, else the absolute move.
+// Moving the terminal's cursor in few bytes: a move along the row, CR or
+// CR LF where the terminal's output mapping lets them through as they are,
+// else the absolute move.
 #include "platform/linux/escape_sequences.h"
 #include "platform/linux/presenter_state.h"
 
@@ -10,12 +10,13 @@ static void AppendRelativeMove(uint32_t count, char final) {
     AppendControlSequence(PresenterOutput, &count, count == 1 ? 0 : 1, final);
 }
 
-// Whether LF takes the cursor from its row to the next without scrolling
-// anything: not from the bottom margin nor from the terminal's last row.
+// Whether CR LF takes the cursor from its row to the start of the next
+// without scrolling anything: not from the bottom margin nor from the
+// terminal's last row.
 static bool NewlineMoves() {
     uint16_t row = Presenter.CursorRow;
     uint16_t bottom = Presenter.RegionBottom != 0 ? Presenter.RegionBottom : Presenter.Rows;
-    return row != bottom && row < Presenter.Rows && (Presenter.NewlineReturns || Presenter.ReturnMoves);
+    return row != bottom && row < Presenter.Rows && Presenter.ReturnMoves && Presenter.LineFeedPasses;
 }
 
 // A move along the row when the cursor's column is known, a carriage return
@@ -32,9 +33,7 @@ void MovePresenterCursor(uint16_t row, uint16_t column) {
         if (column > current) AppendRelativeMove(column - current, CursorForwardFinal);
         else AppendRelativeMove(current - column, CursorBackwardFinal);
     } else if (byReturn || byNewline) {
-        if (byReturn) AppendOutput(PresenterOutput, CarriageReturn);
-        else if (Presenter.NewlineReturns) AppendOutputByte(PresenterOutput, LineFeed);
-        else AppendOutput(PresenterOutput, ReturnAndLineFeed);
+        AppendOutput(PresenterOutput, byReturn ? CarriageReturn : ReturnAndLineFeed);
         if (column > 1) AppendRelativeMove(column - 1, CursorForwardFinal);
     } else {
         // The row alone when the column is 1, the default.

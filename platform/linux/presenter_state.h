@@ -20,7 +20,7 @@ struct PresenterState {
     bool TrueColour = false;
     bool BackgroundErase = true;     // erase and scroll fill with the current background
     bool ReturnMoves = false;        // CR moves the cursor to column 1 (TerminalKind)
-    bool NewlineReturns = false;     // LF moves it to column 1 of the next row
+    bool LineFeedPasses = false;     // LF moves it a row down
     uint16_t Columns = ScreenColumns, Rows = ScreenRows;  // the terminal's size
 
     bool RowKnown[ScreenRows] = {};  // false: the row must be painted whole

@@ -24,8 +24,8 @@ struct TerminalCase {
     const char* Term;
     const char* ColourTerm;
     int Columns = 80, Rows = 25;
-    // The output mapping: CR passes as CR; LF becomes CR LF on its way (ONLCR).
-    bool ReturnMoves = false, NewlineReturns = false;
+    // The output mapping: CR and LF pass as they are.
+    bool ReturnMoves = false, LineFeedPasses = false;
 };
 
 class PresenterOnScreen : public ::testing::TestWithParam<TerminalCase> {
@@ -43,7 +43,7 @@ protected:
         kind.Columns = static_cast<uint16_t>(GetParam().Columns);
         kind.Rows = static_cast<uint16_t>(GetParam().Rows);
         kind.ReturnMoves = GetParam().ReturnMoves;
-        kind.NewlineReturns = GetParam().NewlineReturns;
+        kind.LineFeedPasses = GetParam().LineFeedPasses;
         StartPresenterOn(Ends[0], kind);
         TrueColour = kind.ColourTerm != nullptr;
     }
@@ -57,13 +57,8 @@ protected:
         SyncPresenter();
         static char bytes[1 << 20];
         ssize_t got;
-        while ((got = recv(Ends[1], bytes, sizeof(bytes), MSG_DONTWAIT)) > 0) {
-            std::string output(bytes, static_cast<size_t>(got));
-            // What a terminal's line discipline does with ONLCR.
-            for (size_t at = 0; GetParam().NewlineReturns && (at = output.find('\n', at)) != std::string::npos; at += 2)
-                output.insert(at, 1, '\r');
-            Screen.Feed(output);
-        }
+        while ((got = recv(Ends[1], bytes, sizeof(bytes), MSG_DONTWAIT)) > 0)
+            Screen.Feed(std::string(bytes, static_cast<size_t>(got)));
     }
 
     void ExpectScreenMatches(int step) {
@@ -148,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(Terminals, PresenterOnScreen,
                                            TerminalCase{"xterm-256color", nullptr, 80, 25, true, true},
                                            TerminalCase{"xterm-256color", nullptr, 80, 25, true, false},
                                            TerminalCase{"xterm-256color", nullptr, 100, 30, true, true},
-                                           TerminalCase{"screen-256color", nullptr, 80, 24, true, false}),
+                                           TerminalCase{"screen-256color", nullptr, 80, 24, true, true}),
                          [](const ::testing::TestParamInfo<TerminalCase>& info) {
                              return std::string(info.param.Term[0] == 's' ? "Screen" : "Xterm") +
                                     (info.param.ColourTerm != nullptr ? "TrueColour" : "Ansi") +
                                     std::to_string(info.param.Columns) + "x" + std::to_string(info.param.Rows) +
-                                    (info.param.NewlineReturns ? "Onlcr" : info.param.ReturnMoves ? "Cr" : "");
+                                    (info.param.LineFeedPasses ? "CrLf" : info.param.ReturnMoves ? "Cr" : "");
                          });

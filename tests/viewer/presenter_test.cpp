@@ -280,25 +280,24 @@ TEST_F(PresenterOutput, AroundTheScreenTheBorderColour) {
     }
 }
 
-// The cursor goes to the next row by a newline and to column 1 by a carriage
-// return where the terminal's output mapping lets them through as such (LF
-// as CR LF with ONLCR, CR as CR without OCRNL), by an absolute move
-// elsewhere, and never by a newline from the bottom margin of the scroll
-// region, where LF would scroll it.
+// The cursor goes to the start of the next row by CR LF and to column 1 by
+// CR where the terminal's output mapping lets them through as they are, by
+// an absolute move elsewhere, and never by CR LF from the bottom margin of
+// the scroll region, where LF would scroll it.
 TEST_F(PresenterOutput, CarriageReturnAndNewlineAsTheOutputMappingAllows) {
-    struct Case { bool returnMoves, newlineReturns; const char* nextRow; const char* rowStart; };
+    struct Case { bool returnMoves, lineFeedPasses; const char* nextRow; const char* rowStart; };
     const Case cases[] = {
-        {true, true, "\n", "\r"},
-        {true, false, "\r\n", "\r"},
-        {false, false, "\x1b[6H", "\x1b[2D"},
+        {true, true, "\r\n", "\r"},
+        {true, false, "\x1b[6H", "\r"},
+        {false, true, "\x1b[6H", "\x1b[2D"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.returnMoves) + std::to_string(c.newlineReturns));
+        SCOPED_TRACE(std::to_string(c.returnMoves) + std::to_string(c.lineFeedPasses));
         ClearVideoMemory(0x07);
         TerminalKind kind;
         kind.Term = "xterm-256color";
         kind.ReturnMoves = c.returnMoves;
-        kind.NewlineReturns = c.newlineReturns;
+        kind.LineFeedPasses = c.lineFeedPasses;
         StartPresenterOn(Ends[0], kind);
         SyncWrites();
         Write(1, 5, 0x07, "ab");
