@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "converter/check_files.h"
 
+#include "converter/command_line.h"
 #include "converter/convert_files.h"
 #include "converter/find_sources.h"
 #include "converter/obtain_working_memory.h"
@@ -10,8 +11,7 @@
 
 void CheckFiles(ConverterState& state) {
     const CommandLine& command = state.Command;
-    for (int position = command.PatternArgument; position < command.PatternArgument + command.OperandCount;
-         ++position) {
+    for (int position = NextPattern(command, 0); position != 0; position = NextPattern(command, position)) {
         if (!FindFirstSource(state, position)) continue;
         do {
             if (!NameSource(state)) continue;

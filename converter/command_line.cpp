@@ -2,6 +2,7 @@
 
 #include "converter/colour_numbers.h"
 #include "converter/command_help.h"
+#include "converter/command_options.h"
 #include "converter/dialogue.h"
 #include "converter/find_compressor.h"
 #include "converter/messages.h"
@@ -10,44 +11,10 @@
 #include "platform/process.h"
 #include "platform/standard_output.h"
 
-enum class Option : uint8_t {
-    Help, Version, Compress, CompressArguments, NoCompress, Indent, TestRun, NoTestRun,
-    Overwrite, NoOverwrite, Colour, Check, Markdown, Plain, Print, EndOfOptions,
-};
-
-// What an option answers; each is answered once at most.
-enum class Answer : uint8_t { None, Compression, Parameters, Indent, TestRun, Overwrite, Colour, Format, Print, Count };
-
 // What an answer is called when it is given twice.
 constexpr const char* AnswerNames[] = {"", "compression answer", "compression parameters", "indent",
                                        "test-run answer", "overwrite answer", "colour option", "source format",
                                        "print permission"};
-
-struct OptionName {
-    const char* Name;
-    Option Kind;
-    const char* ValueForm;  // the option with its value, for the messages; nullptr: it takes no value
-    Answer Gives;
-};
-
-constexpr OptionName Options[] = {
-    {"--help", Option::Help, nullptr, Answer::None},
-    {"--version", Option::Version, nullptr, Answer::None},
-    {"--compress", Option::Compress, "--compress=PROGRAM", Answer::Compression},
-    {"--compress-args", Option::CompressArguments, "--compress-args=TEXT", Answer::Parameters},
-    {"--no-compress", Option::NoCompress, nullptr, Answer::Compression},
-    {"--indent", Option::Indent, "--indent=N", Answer::Indent},
-    {"--test-run", Option::TestRun, nullptr, Answer::TestRun},
-    {"--no-test-run", Option::NoTestRun, nullptr, Answer::TestRun},
-    {"--overwrite", Option::Overwrite, nullptr, Answer::Overwrite},
-    {"--no-overwrite", Option::NoOverwrite, nullptr, Answer::Overwrite},
-    {"--colour", Option::Colour, "--colour=N", Answer::Colour},
-    {"--check", Option::Check, nullptr, Answer::None},
-    {"--markdown", Option::Markdown, nullptr, Answer::Format},
-    {"--plain", Option::Plain, nullptr, Answer::Format},
-    {"--print", Option::Print, "--print=none|printer|file", Answer::Print},
-    {"--", Option::EndOfOptions, nullptr, Answer::None},
-};
 
 // One option argument as read: the whole text and the value after its first '='.
 struct OptionArgument {
@@ -65,14 +32,15 @@ struct OptionsRead {
 // A long argument is shown cut, so that the pointer to --help always fits the line.
 constexpr uint8_t ShownArgumentLength = 80;
 
+// A usage error: one line, exit code 2, as command-line tools end on one.
 [[noreturn]] static void RefuseCommandLine(ConverterState& state, ShortString message) {
     AppendText(message, "; try 'cvmake --help'");
     WriteErrorLine(message);
-    StopConverter(state, ExitFailure);
+    StopConverter(state, ExitUsage);
 }
 
 [[noreturn]] static void RefuseArgument(ConverterState& state, const ShortString& argument, const char* problem,
-                                        const char* detail = "", const char* tail = "") {
+                                        const ShortString& detail = ShortString(), const char* tail = "") {
     ShortString message = MakeShortString("cvmake: ");
     ShortString shown = ShownName(argument);
     if (shown.Length() > ShownArgumentLength) {
@@ -87,24 +55,47 @@ constexpr uint8_t ShownArgumentLength = 80;
     RefuseCommandLine(state, message);
 }
 
-static bool BeginsAsOption(const ShortString& argument) {
-    return argument.Length() >= 2 && argument[1] == '-' && argument[2] == '-';
+// How an argument is taken, as getopt_long takes it: "--" ends the options;
+// "--name" or "--name=value" is a long option, whose value may also be the
+// next argument; '-' and letters are one-letter options; anything else (a
+// name, "-", a number such as -1) is an operand.
+enum class ArgumentKind : uint8_t { Operand, EndOfOptions, ShortOptions, LongOption, LongOptionValueNext };
+
+// The name of a long option argument, before its first '='.
+static ShortString LongOptionName(const ShortString& text) {
+    ShortString name = text;
+    for (unsigned i = 3; i <= text.Length(); ++i)
+        if (text[static_cast<uint8_t>(i)] == '=') {
+            CutTo(name, static_cast<uint8_t>(i - 1));
+            break;
+        }
+    return name;
 }
 
-// The table entry of an option argument; nullptr for an unknown one.
-static const OptionName* FindOption(OptionArgument& argument) {
-    ShortString name = argument.Text;
-    for (unsigned i = 1; i <= argument.Text.Length(); ++i) {
-        if (argument.Text[static_cast<uint8_t>(i)] != '=') continue;
-        CutTo(name, static_cast<uint8_t>(i - 1));
-        argument.Value = argument.Text;
-        DeleteBytes(argument.Value, 1, static_cast<uint8_t>(i));
-        argument.HasValue = true;
-        break;
+static ArgumentKind KindOf(const ShortString& text) {
+    if (text.Length() < 2 || text[1] != '-') return ArgumentKind::Operand;
+    if (text[2] != '-') return text[2] >= '0' && text[2] <= '9' ? ArgumentKind::Operand : ArgumentKind::ShortOptions;
+    if (text.Length() == 2) return ArgumentKind::EndOfOptions;
+    ShortString name = LongOptionName(text);
+    const OptionName* option;
+    bool valueNext = MatchLongOption(name, option) == OptionMatch::Found && option->Value != nullptr &&
+                     name.Length() == text.Length();
+    return valueNext ? ArgumentKind::LongOptionValueNext : ArgumentKind::LongOption;
+}
+
+int NextOperand(const CommandLine& command, int after) {
+    for (int position = after + 1; position <= ArgumentCount(); ++position) {
+        if (command.OptionsEnd != 0 && position > command.OptionsEnd) return position;
+        ArgumentKind kind = KindOf(Argument(position));
+        if (kind == ArgumentKind::Operand) return position;
+        if (kind == ArgumentKind::LongOptionValueNext) ++position;
     }
-    for (const OptionName& option : Options)
-        if (SameText(name, option.Name)) return &option;
-    return nullptr;
+    return 0;
+}
+
+int NextPattern(const CommandLine& command, int after) {
+    int position = NextOperand(command, after);
+    return position != 0 && position == command.ColourArgument ? NextOperand(command, position) : position;
 }
 
 // The program is looked for and refused as the dialogue does it; without
@@ -177,11 +168,10 @@ static void TakeOption(ConverterState& state, const OptionName& option, const Op
         if (!ParsePrintPermission(argument.Value, settings.Print))
             RefuseArgument(state, argument.Text, "the print permission is none, printer or file");
         break;
-    case Option::EndOfOptions: break;
     }
 }
 
-// The operands after the options, and what the options answered together.
+// The operands, and what the options answered together.
 static void CheckAfterOptions(ConverterState& state, const OptionsRead& read) {
     CommandLine& command = state.Command;
     if (read.Given[static_cast<int>(Answer::Parameters)]) {
@@ -196,48 +186,112 @@ static void CheckAfterOptions(ConverterState& state, const OptionsRead& read) {
     command.OverwriteAnswered = read.Given[static_cast<int>(Answer::Overwrite)];
 
     if (command.OperandCount == 0) RefuseCommandLine(state, MakeShortString("cvmake: the text file name is missing"));
-    // A check takes any number of patterns, and no colour.
-    if (command.Check) return;
-    if (command.OperandCount > 2) RefuseArgument(state, Argument(command.PatternArgument + 2), "one argument too many");
-    if (command.OperandCount == 2) {
-        ShortString colourArgument = Argument(command.PatternArgument + 1);
-        if (command.ColourOption >= 0) RefuseArgument(state, colourArgument, "the colour option is given twice");
-        uint8_t colour;
-        if (!ParseColourOption(colourArgument, colour))
-            RefuseArgument(state, colourArgument, "the colour option is a number from 0 to 18");
-        command.ColourOption = colour;
+    if (command.ColourArgument == 0) return;
+    ShortString colourArgument = Argument(command.ColourArgument);
+    if (command.ColourOption >= 0) RefuseArgument(state, colourArgument, "the colour option is given twice");
+    uint8_t colour;
+    if (!ParseColourOption(colourArgument, colour))
+        RefuseArgument(state, colourArgument, "the colour option is a number from 0 to 18");
+    command.ColourOption = colour;
+}
+
+// One-letter options, one or several after a '-' (-h, -V, -hV).
+static void TakeShortOptions(ConverterState& state, const ShortString& text, OptionsRead& read) {
+    for (uint8_t i = 2; i <= text.Length(); ++i) {
+        const OptionName* option = MatchShortOption(text[i]);
+        if (option == nullptr) {
+            ShortString letter = MakeShortString("-");
+            AppendByte(letter, text[i]);
+            RefuseArgument(state, letter, "unknown option");
+        }
+        TakeOption(state, *option, OptionArgument{}, read);
     }
+}
+
+// The refusal of a name that begins more than one option, naming them all.
+[[noreturn]] static void RefuseAmbiguous(ConverterState& state, const OptionArgument& argument) {
+    ShortString name = LongOptionName(argument.Text), candidates;
+    for (uint8_t i = 0; i < OptionCount; ++i) {
+        ShortString option = MakeShortString(Options[i].Name);
+        ShortString start = option;
+        CutTo(start, name.Length());
+        if (!SameText(start, name)) continue;
+        AppendText(candidates, " ");
+        AppendText(candidates, option);
+    }
+    RefuseArgument(state, argument.Text, "ambiguous option, which may be", candidates);
+}
+
+// A long option at position, and its value, which may be the next argument;
+// the position of its last argument.
+static int TakeLongOption(ConverterState& state, int position, OptionsRead& read) {
+    OptionArgument argument;
+    argument.Text = Argument(position);
+    ShortString name = LongOptionName(argument.Text);
+    if (name.Length() < argument.Text.Length()) {
+        argument.Value = argument.Text;
+        DeleteBytes(argument.Value, 1, static_cast<uint8_t>(name.Length() + 1));
+        argument.HasValue = true;
+    }
+    const OptionName* option;
+    OptionMatch match = MatchLongOption(name, option);
+    if (match == OptionMatch::Unknown) RefuseArgument(state, argument.Text, "unknown option");
+    if (match == OptionMatch::Ambiguous) RefuseAmbiguous(state, argument);
+    if (option->Value == nullptr && argument.HasValue) RefuseArgument(state, argument.Text, "takes no value");
+    if (option->Value != nullptr && !argument.HasValue && position < ArgumentCount()) {
+        ++position;
+        if (ArgumentLength(position) > 255) RefuseArgument(state, Argument(position), "longer than 255 bytes");
+        argument.Value = Argument(position);
+        argument.HasValue = true;
+        AppendText(argument.Text, " ");
+        AppendText(argument.Text, argument.Value);
+    }
+    // Empty parameters are parameters (the prompt left empty with Enter); no other value may be empty.
+    bool valueMissing = !argument.HasValue || (argument.Value.Length() == 0 && option->Kind != Option::CompressArguments);
+    if (option->Value != nullptr && valueMissing) {
+        ShortString form = MakeShortString(option->Name);
+        AppendText(form, "=");
+        AppendText(form, option->Value);
+        RefuseArgument(state, argument.Text, "needs a value, as in ", form);
+    }
+    bool& given = read.Given[static_cast<int>(option->Gives)];
+    if (option->Gives != Answer::None && given)
+        RefuseArgument(state, argument.Text, "the ", MakeShortString(AnswerNames[static_cast<int>(option->Gives)]),
+                       " is given twice");
+    given = true;
+    TakeOption(state, *option, argument, read);
+    return position;
+}
+
+// An operand: the first is a pattern, a second that is a number is the
+// colour argument, and every other is one more pattern.
+static void NoteOperand(CommandLine& command, int position) {
+    ++command.OperandCount;
+    int32_t number;
+    if (command.OperandCount == 2 && ParseNumber(Argument(position), number, true)) command.ColourArgument = position;
 }
 
 void ReadCommandLine(ConverterState& state) {
     CommandLine& command = state.Command;
     OptionsRead read;
-    int position = 1;
-    for (; position <= ArgumentCount(); ++position) {
-        OptionArgument argument;
-        argument.Text = Argument(position);
-        if (!BeginsAsOption(argument.Text)) break;
-        command.OptionsGiven = true;
-        // Every value has a shorter limit, so no cut value is ever taken.
-        if (ArgumentLength(position) > 255) RefuseArgument(state, argument.Text, "longer than 255 bytes");
-        const OptionName* option = FindOption(argument);
-        if (option == nullptr) RefuseArgument(state, argument.Text, "unknown option");
-        if (option->Kind == Option::EndOfOptions) {
-            ++position;
-            break;
+    for (int position = 1; position <= ArgumentCount(); ++position) {
+        ShortString text = Argument(position);
+        ArgumentKind kind = command.OptionsEnd != 0 ? ArgumentKind::Operand : KindOf(text);
+        if (kind == ArgumentKind::Operand) {
+            NoteOperand(command, position);
+            continue;
         }
-        if (option->ValueForm == nullptr && argument.HasValue) RefuseArgument(state, argument.Text, "takes no value");
-        // Empty parameters are parameters (the prompt left empty with Enter); no other value may be empty.
-        bool valueMissing = !argument.HasValue || (argument.Value.Length() == 0 && option->Kind != Option::CompressArguments);
-        if (option->ValueForm != nullptr && valueMissing)
-            RefuseArgument(state, argument.Text, "needs a value, as in ", option->ValueForm);
-        bool& given = read.Given[static_cast<int>(option->Gives)];
-        if (option->Gives != Answer::None && given)
-            RefuseArgument(state, argument.Text, "the ", AnswerNames[static_cast<int>(option->Gives)], " is given twice");
-        given = true;
-        TakeOption(state, *option, argument, read);
+        command.OptionsGiven = true;
+        if (kind == ArgumentKind::EndOfOptions) {
+            command.OptionsEnd = position;
+            continue;
+        }
+        // Every value has a shorter limit, so no cut value is ever taken.
+        if (ArgumentLength(position) > 255) RefuseArgument(state, text, "longer than 255 bytes");
+        if (kind == ArgumentKind::ShortOptions) TakeShortOptions(state, text, read);
+        else position = TakeLongOption(state, position, read);
     }
-    command.PatternArgument = position;
-    command.OperandCount = ArgumentCount() - position + 1;
+    // A check takes every operand for a pattern, and no colour.
+    if (command.Check) command.ColourArgument = 0;
     if (command.OptionsGiven) CheckAfterOptions(state, read);
 }

@@ -42,8 +42,9 @@ enum class SourceFormat : uint8_t { ByName, Plain, Markdown };
 // answers are in ConversionSettings, but for the overwrite question, which is
 // asked for each file).
 struct CommandLine {
-    int PatternArgument = 1;     // the position of the pattern among the arguments
-    int OperandCount = 0;        // the pattern and the colour argument after the options
+    int OperandCount = 0;        // the patterns and the colour argument, wherever they stand
+    int ColourArgument = 0;      // the position of a second operand that is a number, the colour; 0 none
+    int OptionsEnd = 0;          // the position of "--", after which every argument is an operand; 0 none
     bool OptionsGiven = false;
     int16_t ColourOption = -1;   // checked already: from --colour=, or from the colour argument after options; -1 none
     bool CompressionAnswered = false;  // the compression question, the program's name and its parameters

@@ -2,6 +2,7 @@
 
 #include "converter/colour_chart.h"
 #include "converter/colour_numbers.h"
+#include "converter/command_line.h"
 #include "converter/convert_files.h"
 #include "converter/dialogue.h"
 #include "converter/find_sources.h"
@@ -58,9 +59,25 @@ static void ChooseColours(ConverterState& state) {
     const CommandLine& command = state.Command;
     uint8_t option = 0;
     if (command.ColourOption >= 0) option = static_cast<uint8_t>(command.ColourOption);
-    else if (command.OperandCount == 2 && !ParseColourOption(Argument(command.PatternArgument + 1), option))
+    else if (command.ColourArgument != 0 && !ParseColourOption(Argument(command.ColourArgument), option))
         RejectColourOption(state);
     state.Settings.Colours = ColourNumbersFor(option);
+}
+
+// Every pattern in turn; the dialogue before the first file of the first
+// pattern that matches. A pattern that matches nothing is reported and
+// counted, and the run goes on; false when none matched.
+static bool ConvertPatterns(ConverterState& state) {
+    bool asked = false;
+    for (int position = NextPattern(state.Command, 0); position != 0;
+         position = NextPattern(state.Command, position)) {
+        if (!FindFirstSource(state, position)) continue;
+        if (asked) ConsoleWriteLine();
+        else RunDialogue(state);
+        asked = true;
+        ConvertFiles(state);
+    }
+    return asked;
 }
 
 // The closing lines; "Done!" only when every file was converted as asked.
@@ -92,11 +109,9 @@ static void ChooseTarget(ConverterState& state) {
 void RunConverter(ConverterState& state) {
     state.SavedAttr = ConsoleAttr();
     ChooseTarget(state);
-    if (state.Command.OperandCount == 0 || state.Command.OperandCount > 2) ShowUsage(state);
+    if (state.Command.OperandCount == 0) ShowUsage(state);
     ChooseColours(state);
     ConsoleWriteLine();
-    if (!FindFirstSource(state, state.Command.PatternArgument)) StopConverter(state, ExitFailure);
-    RunDialogue(state);
-    ConvertFiles(state);
+    if (!ConvertPatterns(state)) StopConverter(state, ExitFailure);
     WriteClosing(state);
 }

@@ -5,7 +5,8 @@
 #include "format/short_string.h"
 
 constexpr int ExitNormal = 0;   // a normal end, and "Quit?" answered Y
-constexpr int ExitFailure = 1;  // any error, a bad colour option, a wrong argument count
+constexpr int ExitFailure = 1;  // any error, a bad colour option, no argument at all
+constexpr int ExitUsage = 2;    // a command line that cannot be taken: a wrong option, no pattern after options
 
 // Puts back the attribute saved at the start, releases all working memory
 // and ends the process with exitCode.

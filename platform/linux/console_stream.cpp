@@ -6,6 +6,7 @@
 #include "platform/bios_video.h"
 #include "platform/linux/console_stream.h"
 #include "platform/linux/console_stream_state.h"
+#include "platform/linux/program_name.h"
 #include "platform/linux/program_end.h"
 #include "platform/linux/program_name.h"
 
@@ -73,6 +74,17 @@ bool StreamRowIsEmpty() {
 }
 
 void EmitStreamRowText() {
+    // On standard error a line names the program first ("cvmake: ..."), as
+    // the errors of command-line tools do there.
+    if (Stream.InErrorLine && !Stream.ErrorLineNamed) {
+        uint8_t prefix[ProgramPrefixRoom];
+        uint32_t length = CopyProgramPrefix(prefix);
+        for (uint32_t done = 0; done < length; done += 64) {
+            MakeStreamRoom();
+            AppendOutputBytes(StreamOutput, prefix + done, length - done < 64 ? length - done : 64);
+        }
+        Stream.ErrorLineNamed = true;
+    }
     int last = ScreenColumns - 1;
     while (last >= 0 && (Stream.Cells[last].Length == 0 ||
                          (Stream.Cells[last].Length == 1 && Stream.Cells[last].Bytes[0] == ' ')))

@@ -27,6 +27,7 @@ struct StreamConsole {
     int Descriptor = STDOUT_FILENO;
     int ErrorDescriptor = STDOUT_FILENO;  // for the error lines of plain text
     bool InErrorLine = false;
+    bool ErrorLineNamed = false;  // the program's name went out before the error line's first row
     bool Terminal = false;
     bool Colours = true;  // on a terminal: SGR colours, unless SetConsoleColours(false)
     bool TrueColour = false;

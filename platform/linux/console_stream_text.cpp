@@ -121,6 +121,7 @@ void ConsoleWrite(const char* text) { ConsoleWrite(MakeShortString(text)); }
 void ConsoleBeginErrorLine() {
     FlushStream();
     Stream.InErrorLine = true;
+    Stream.ErrorLineNamed = false;
 }
 
 void ConsoleEndErrorLine() {

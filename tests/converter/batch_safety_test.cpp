@@ -40,7 +40,8 @@ TEST(BatchSafety, ConverterNeverWritesItsOwnFile) {
         WriteFileText(directory.Path("Z.TXT"), "The last text\r\n");
         RunResult run = RunCvmake(directory.Path(), c.arguments, c.keys, {}, Input::Piped, converter);
         EXPECT_EQ(run.ExitCode, 1) << run.Output;
-        EXPECT_TRUE(HasLine(run.Errors, c.skipped)) << run.Errors;
+        // The converter's lines on standard error name it as it was started.
+        EXPECT_TRUE(HasLine(run.Errors, std::string("CVMAKE.EXE: ") + c.skipped)) << run.Errors;
         EXPECT_TRUE(ReadFileText(converter) == original) << c.skipped;
         EXPECT_EQ(run.Output.find("Writing to CVMAKE.EXE"), std::string::npos) << run.Output;
         EXPECT_NE(ReadFileText(directory.Path("Z.EXE")).find("The last text"), std::string::npos) << run.Output;
@@ -57,8 +58,8 @@ TEST(BatchSafety, ViewerOfAnEarlierRunIsNoSource) {
     WriteFileText(directory.Path("kept-viewer"), ReadFileText(directory.Path("A.EXE")));
     RunResult run = RunCvmake(directory.Path(), {"--overwrite", "*"}, Defaults);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Errors, "Skipping A.EXE: its viewer would be written over it")) << run.Errors;
-    EXPECT_TRUE(HasLine(run.Errors, "Skipping kept-viewer: it is a viewer already, not a text")) << run.Errors;
+    EXPECT_TRUE(HasErrorLine(run.Errors, "Skipping A.EXE: its viewer would be written over it")) << run.Errors;
+    EXPECT_TRUE(HasErrorLine(run.Errors, "Skipping kept-viewer: it is a viewer already, not a text")) << run.Errors;
     EXPECT_FALSE(HasLine(run.Output, "Reading A.EXE . . ."));
     EXPECT_FALSE(HasLine(run.Output, "Reading kept-viewer . . ."));
     EXPECT_FALSE(HasLine(run.Output, "Writing to KEPT-VIEWER.EXE")) << run.Output;
@@ -91,7 +92,7 @@ TEST(BatchSafety, SourceNamedLikeItsViewerIsKept) {
     for (const char* keys : {"\r\r\r", "\r\r\rY"}) {
         RunResult run = RunCvmake(directory.Path(), {"NOTE.EXE"}, keys);
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_TRUE(HasLine(run.Errors, "Skipping NOTE.EXE: its viewer would be written over it")) << run.Errors;
+        EXPECT_TRUE(HasErrorLine(run.Errors, "Skipping NOTE.EXE: its viewer would be written over it")) << run.Errors;
         EXPECT_EQ(ReadFileText(directory.Path("NOTE.EXE")), "A text named like a program\r\n");
     }
 }
@@ -121,7 +122,7 @@ TEST(BatchSafety, NamesThatDifferInCase) {
         RunResult run = RunCvmake(directory.Path(), c.arguments, Defaults);
         EXPECT_EQ(run.ExitCode, c.exitCode) << c.arguments.back() << run.Output << run.Errors;
         EXPECT_NE(ReadFileText(directory.Path("NOTES.EXE")).find(c.viewerText), std::string::npos) << c.arguments.back();
-        if (c.skipped != nullptr) EXPECT_TRUE(HasLine(run.Errors, c.skipped)) << run.Errors;
+        if (c.skipped != nullptr) EXPECT_TRUE(HasErrorLine(run.Errors, c.skipped)) << run.Errors;
         else EXPECT_EQ(run.Errors, "") << c.arguments.back();
         EXPECT_EQ(run.Output.find("Overwrite"), std::string::npos) << run.Output;
     }

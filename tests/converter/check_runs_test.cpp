@@ -35,7 +35,7 @@ TEST_F(CheckRuns, ReportsEveryFileAndWritesNothing) {
         {{"*.txt"}, 1,
          {"broken.txt:1:1: error: target text not found: no line holds \"Missing\" between '<' and '>'",
           "broken.txt:3:1: error: target text not found: no line holds \"Gone\" between '<' and '>'", wide}},
-        {{"good.txt", "none.txt"}, 1, {"No files matching none.txt"}},
+        {{"good.txt", "none.txt"}, 1, {"cvmake: No files matching none.txt"}},
     };
     for (const Case& c : cases) {
         RunResult run = Check(c.patterns);
@@ -70,5 +70,6 @@ TEST_F(CheckRuns, TakesTheIndent) {
     EXPECT_EQ(SplitLines(Check({"--indent=5", "edge.txt"}).Errors),
               std::vector<std::string>{"edge.txt:1:76: warning: line is 76 columns wide; the screen shows 75 after the "
                                        "indent, the rest cannot be seen"});
-    EXPECT_EQ(Check({}).ExitCode, 1);
+    // No pattern at all is a usage error.
+    EXPECT_EQ(Check({}).ExitCode, 2);
 }

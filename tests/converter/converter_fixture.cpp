@@ -111,6 +111,8 @@ bool HasLine(const std::string& text, const std::string& wanted) {
     return false;
 }
 
+bool HasErrorLine(const std::string& text, const std::string& line) { return HasLine(text, "cvmake: " + line); }
+
 ConsoleCapture::ConsoleCapture(bool terminal, bool separateErrors) {
     Descriptor = TemporaryFile();
     ErrorDescriptor = separateErrors ? TemporaryFile() : -1;

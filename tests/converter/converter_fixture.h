@@ -37,6 +37,9 @@ int RunCvmakeArranged(const std::string& directory, const std::vector<std::strin
 std::vector<std::string> SplitLines(const std::string& text);
 // Whether lines holds wanted as a whole line.
 bool HasLine(const std::string& text, const std::string& wanted);
+// Whether text holds the line that cvmake writes on standard error for
+// line: after its name, "cvmake: ".
+bool HasErrorLine(const std::string& text, const std::string& line);
 
 // Sends the console's output to a temporary file for the life of the
 // capture; with separateErrors its error lines go to a second one.

@@ -97,9 +97,67 @@ TEST_F(ConverterOptions, EmptyParametersEndOfOptionsAndKeptViewers) {
     EXPECT_TRUE(ReadFileText(Directory.Path("--ODD.EXE")) == viewer);
 }
 
-// A wrong command line after options: one line on standard error that names
-// the argument and points to --help, nothing on standard output (no banner,
-// no colour chart), exit code 1, and no viewer written.
+// getopt_long's habits: options after the pattern, a value in the next
+// argument (even one that begins with '-'), long names cut to a beginning
+// no other has; the viewer is the one the dialogue writes for the same
+// answers, byte for byte.
+TEST_F(ConverterOptions, OptionsAnywhereAbbreviatedAndWithSeparateValues) {
+    RunResult dialogue = Run({"a.txt", "4"}, "Ysquash\r-9\r5\rNY");
+    ASSERT_EQ(dialogue.ExitCode, 0) << dialogue.Output << dialogue.Errors;
+    std::string expected = ReadFileText(Directory.Path("A.EXE"));
+    const std::vector<std::string> commandLines[] = {
+        {"a.txt", "--compress", "squash", "--compress-args", "-9", "--indent", "5", "--no-test-run", "--overwrite",
+         "--colour", "4"},
+        {"--compress=squash", "--compress-a=-9", "a.txt", "--ind=5", "--no-t", "--ov", "--col", "4"},
+        {"--compress=squash", "--compress-args=-9", "--indent=5", "--no-test-run", "--overwrite", "a.txt", "4"},
+    };
+    for (const std::vector<std::string>& arguments : commandLines) {
+        SCOPED_TRACE(arguments[1]);
+        WriteFileText(Directory.Path("A.EXE"), "old viewer");
+        RunResult run = Run(arguments, "", Input::Closed);
+        EXPECT_EQ(run.ExitCode, 0) << run.Output << run.Errors;
+        EXPECT_EQ(run.Errors, "");
+        EXPECT_TRUE(ReadFileText(Directory.Path("A.EXE")) == expected);
+    }
+}
+
+// Several patterns, as a shell's expanded wildcard gives them: each is
+// converted; a second argument that is a number is still the colour, and
+// --colour gives one to them all. A pattern that matches nothing is
+// reported and the others are converted, with exit code 1.
+TEST_F(ConverterOptions, SeveralPatterns) {
+    WriteFileText(Directory.Path("b.txt"), "Second\n");
+    WriteFileText(Directory.Path("c.txt"), "Third\n");
+    const std::string answers = "N\rNY";  // no compression, indent 0, no test run, overwrite A.EXE
+    RunResult one = Run({"a.txt", "7"}, answers);
+    ASSERT_EQ(one.ExitCode, 0) << one.Output << one.Errors;
+    std::string colouredA = ReadFileText(Directory.Path("A.EXE"));
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* errors;
+    };
+    const Case cases[] = {
+        {{"a.txt", "b.txt", "c.txt"}, 0, ""},
+        {{"a.txt", "7", "b.txt", "c.txt"}, 0, ""},
+        {{"--colour=7", "a.txt", "b.txt", "c.txt"}, 0, ""},
+        {{"a.txt", "nosuch.txt", "b.txt", "c.txt"}, 1, "cvmake: No files matching nosuch.txt\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        for (const char* viewer : {"A.EXE", "B.EXE", "C.EXE"}) unlink(Directory.Path(viewer).c_str());
+        RunResult run = Run(c.arguments, "N\rN");
+        EXPECT_EQ(run.ExitCode, c.exitCode) << run.Output << run.Errors;
+        EXPECT_EQ(run.Errors, c.errors);
+        for (const char* viewer : {"A.EXE", "B.EXE", "C.EXE"}) EXPECT_EQ(access(Directory.Path(viewer).c_str(), F_OK), 0) << viewer;
+        bool coloured = c.arguments[0] == "--colour=7" || c.arguments[1] == "7";
+        EXPECT_EQ(ReadFileText(Directory.Path("A.EXE")) == colouredA, coloured);
+    }
+}
+
+// A wrong command line: one line on standard error that names the argument
+// and points to --help, nothing on standard output (no banner, no colour
+// chart), exit code 2 as for any usage error, and no viewer written.
 TEST_F(ConverterOptions, WrongOptionsAreOneLineOnStandardError) {
     std::string longDirectory = Directory.MakeDirectory(std::string(80, 'l'));
     WriteFileText(longDirectory + "/PACK", "#!/bin/sh\n");
@@ -119,15 +177,22 @@ TEST_F(ConverterOptions, WrongOptionsAreOneLineOnStandardError) {
         {{"--foo", "a.txt"}, "--foo", "unknown option"},
         {{"--x\x1b[2J", "a.txt"}, "--x?[2J", "unknown option"},
         {{"--color=3", "a.txt"}, "--color=3", "unknown option"},
-        {{"--indent", "a.txt"}, "--indent", "needs a value, as in --indent=N"},
+        {{"--indent", "a.txt"}, "--indent a.txt", "the indent is a number from 0 to 79"},
         {{"--colour=", "a.txt"}, "--colour=", "needs a value, as in --colour=N"},
         {{"--compress=", "a.txt"}, "--compress=", "needs a value, as in --compress=PROGRAM"},
-        {{"--compress-args", "a.txt"}, "--compress-args", "needs a value, as in --compress-args=TEXT"},
+        {{"a.txt", "--compress-args"}, "--compress-args", "needs a value, as in --compress-args=TEXT"},
         {{"--no-test-run=yes", "a.txt"}, "--no-test-run=yes", "takes no value"},
         {{"--indent=80", "a.txt"}, "--indent=80", "the indent is a number from 0 to 79"},
         {{"--indent=abc", "a.txt"}, "--indent=abc", "the indent is a number from 0 to 79"},
         {{"--colour=19", "a.txt"}, "--colour=19", "the colour option is a number from 0 to 18"},
-        {{"--no-compress", "a.txt", "x"}, "x", "the colour option is a number from 0 to 18"},
+        {{"--no-compress", "a.txt", "19"}, "19", "the colour option is a number from 0 to 18"},
+        {{"a.txt", "-1", "--no-compress"}, "-1", "the colour option is a number from 0 to 18"},
+        {{"--no", "a.txt"}, "--no", "ambiguous option, which may be --no-compress --no-test-run --no-overwrite"},
+        {{"--co=3", "a.txt"}, "--co=3", "ambiguous option, which may be --compress --compress-args --colour"},
+        {{"-x", "a.txt"}, "-x", "unknown option"},
+        {{"a.txt", "--indent"}, "--indent", "needs a value, as in --indent=N"},
+        {{"--indent", "80", "a.txt"}, "--indent 80", "the indent is a number from 0 to 79"},
+        {{"--help=x"}, "--help=x", "takes no value"},
         {{"--colour=3", "a.txt", "4"}, "4", "the colour option is given twice"},
         {{"--colour=3", "--colour=3", "a.txt"}, "--colour=3", "the colour option is given twice"},
         {{"--compress=squash", "--no-compress", "a.txt"}, "--no-compress", "the compression answer is given twice"},
@@ -142,12 +207,11 @@ TEST_F(ConverterOptions, WrongOptionsAreOneLineOnStandardError) {
         {{longOption, "a.txt"}, named(longOption), "longer than 255 bytes"},
         {{"--no-compress"}, "", "the text file name is missing"},
         {{"--"}, "", "the text file name is missing"},
-        {{"--no-compress", "a.txt", "1", "2"}, "2", "one argument too many"},
     };
     for (const Case& c : cases) {
         RunResult run = Run(c.arguments, "\r\r\r\r");
         std::string expected = "cvmake: " + (c.named.empty() ? "" : c.named + ": ") + c.problem + "; try 'cvmake --help'\n";
-        EXPECT_EQ(run.ExitCode, 1) << expected;
+        EXPECT_EQ(run.ExitCode, 2) << expected;
         EXPECT_EQ(run.Errors, expected);
         EXPECT_EQ(run.Output, "") << expected;
         EXPECT_EQ(ReadFileText(Directory.Path("A.EXE")), "old viewer") << expected;
@@ -155,25 +219,30 @@ TEST_F(ConverterOptions, WrongOptionsAreOneLineOnStandardError) {
 }
 
 TEST_F(ConverterOptions, HelpAndVersion) {
-    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"}, {"--help", "--foo"},
-                                                       {"--indent=3", "--help", "a.txt"}}) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, {"--help", "--foo"}, {"--indent=3", "--help", "a.txt"}, {"-h"},
+          {"a.txt", "-hV"}, {"--he"}}) {
         RunResult run = Run(arguments, "", Input::Closed);
         EXPECT_EQ(run.ExitCode, 0);
         EXPECT_EQ(run.Errors, "");
         EXPECT_EQ(run.Output.rfind("Usage: cvmake [OPTION]... TEXTFILENAME [COLOUR]\n", 0), 0u) << run.Output;
         for (const char* option : {"--compress=PROGRAM", "--compress-args=TEXT", "--no-compress", "--indent=N",
                                    "--test-run", "--no-test-run", "--overwrite", "--no-overwrite", "--colour=N",
-                                   "--help", "--version"})
-            EXPECT_NE(run.Output.find("  " + std::string(option) + " "), std::string::npos) << option;
+                                   "--check", "--markdown", "--plain", "--print=none|printer|file"})
+            EXPECT_NE(run.Output.find("  " + std::string(option)), std::string::npos) << option;
+        EXPECT_NE(run.Output.find("  --help, -h "), std::string::npos);
+        EXPECT_NE(run.Output.find("  --version, -V "), std::string::npos);
         for (const std::string& line : SplitLines(run.Output)) EXPECT_LT(line.size(), 80u) << line;
         EXPECT_EQ(ReadFileText(Directory.Path("A.EXE")), "old viewer");
     }
-    RunResult run = Run({"--version"}, "", Input::Closed);
-    EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(run.Output, "cvmake (Corvane) 2.6\n");
-    EXPECT_EQ(run.Errors, "");
+    for (const char* version : {"--version", "-V", "--vers"}) {
+        RunResult run = Run({version}, "", Input::Closed);
+        EXPECT_EQ(run.ExitCode, 0) << version;
+        EXPECT_EQ(run.Output, "cvmake (Corvane) 2.6\n") << version;
+        EXPECT_EQ(run.Errors, "") << version;
+    }
     // A wrong option before --help is still wrong.
-    run = Run({"--foo", "--help"});
-    EXPECT_EQ(run.ExitCode, 1);
+    RunResult run = Run({"--foo", "--help"});
+    EXPECT_EQ(run.ExitCode, 2);
     EXPECT_EQ(run.Output, "");
 }

@@ -12,10 +12,12 @@ static std::string Banner() {
     return "\n\n       - CORVANE  V2.6    TEXT FILE TO .EXE CONVERTER  -  FAST! -\n";
 }
 
-TEST(ConverterRun, WrongArgumentCountsShowUsageAndChart) {
+// Without arguments: the usage and the chart. More arguments are more
+// patterns (ConverterRun.SeveralPatterns).
+TEST(ConverterRun, NoArgumentsShowUsageAndChart) {
     ScratchDirectory directory;
-    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"a", "1", "2"}}) {
-        RunResult run = RunCvmake(directory.Path(), arguments);
+    {
+        RunResult run = RunCvmake(directory.Path(), {});
         EXPECT_EQ(run.ExitCode, 1);
         EXPECT_EQ(run.Output.rfind(Banner(), 0), 0u) << run.Output;
         EXPECT_TRUE(HasLine(run.Output, "         USAGE:  cvmake textfilename [colour option number (0..18)]"));
@@ -30,10 +32,11 @@ TEST(ConverterRun, WrongArgumentCountsShowUsageAndChart) {
 TEST(ConverterRun, ColourOptionRange) {
     ScratchDirectory directory;
     WriteFileText(directory.Path("a.txt"), "text\r\n");
-    for (const char* bad : {"19", "-1", "x", "", "1.5"}) {
+    // A second argument that is a number is the colour argument, in range or not.
+    for (const char* bad : {"19", "-1", "$13", " 99"}) {
         RunResult run = RunCvmake(directory.Path(), {"a.txt", bad}, DefaultAnswers);
         EXPECT_EQ(run.ExitCode, 1) << bad;
-        EXPECT_TRUE(HasLine(run.Errors, "* Invalid colour option number.  Must be range 0..18 *")) << bad;
+        EXPECT_TRUE(HasErrorLine(run.Errors, "* Invalid colour option number.  Must be range 0..18 *")) << bad;
         EXPECT_TRUE(HasLine(run.Output, " Colour option  0:  Title bar colours    Main screen colours   Highlight text"));
         EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos) << bad;
     }
@@ -41,7 +44,7 @@ TEST(ConverterRun, ColourOptionRange) {
     for (const char* good : {"0", "18", " 7", "+3", "$12", "$0a"}) {
         RunResult run = RunCvmake(directory.Path(), {"NOTHING", good});
         EXPECT_EQ(run.ExitCode, 1) << good;
-        EXPECT_TRUE(HasLine(run.Errors, "No files matching NOTHING")) << good << run.Output;
+        EXPECT_TRUE(HasErrorLine(run.Errors, "No files matching NOTHING")) << good << run.Output;
     }
 }
 
@@ -68,7 +71,8 @@ TEST(ConverterRun, ErrorLinesGoToStandardError) {
     for (const Case& c : cases) {
         RunResult run = RunCvmake(directory.Path(), c.arguments, c.keys, {{"PATH", bin + ":/usr/bin:/bin"}});
         EXPECT_EQ(run.ExitCode, 1) << c.errors;
-        EXPECT_EQ(run.Errors, c.errors);
+        // On standard error a line names the program first.
+        EXPECT_EQ(run.Errors, std::string("cvmake: ") + c.errors);
         EXPECT_FALSE(HasLine(run.Output, SplitLines(c.errors)[0])) << run.Output;
         EXPECT_TRUE(HasLine(run.Output, c.logLine)) << run.Output;
     }
@@ -79,7 +83,7 @@ TEST(ConverterRun, PatternKeepsItsCaseInItsMessage) {
     ScratchDirectory directory;
     RunResult run = RunCvmake(directory.Path(), {"docs/*.txt"});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Errors, "No files matching docs/*.txt")) << run.Output;
+    EXPECT_TRUE(HasErrorLine(run.Errors, "No files matching docs/*.txt")) << run.Output;
     EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos);
 }
 
@@ -118,7 +122,7 @@ TEST(ConverterRun, PatternsPassOverDirectories) {
     directory.MakeDirectory("sub");
     RunResult run = RunCvmake(directory.Path(), {"sub"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Errors, "No files matching sub")) << run.Output;
+    EXPECT_TRUE(HasErrorLine(run.Errors, "No files matching sub")) << run.Output;
     EXPECT_EQ(run.Output.find("Do you wish"), std::string::npos);
 }
 
@@ -139,7 +143,7 @@ TEST(ConverterRun, InputEndingBeforeAnAnswerIsAFailure) {
     for (const char* keys : {"", "\r", "\r\r"}) {
         RunResult run = RunCvmake(directory.Path(), {"a.txt"}, keys);
         EXPECT_EQ(run.ExitCode, 1) << keys;
-        EXPECT_TRUE(HasLine(run.Errors, "Input ended before the answer was given.")) << run.Output;
+        EXPECT_TRUE(HasErrorLine(run.Errors, "Input ended before the answer was given.")) << run.Output;
         EXPECT_EQ(run.Output.find("Reading"), std::string::npos);
     }
     // A standard input that was closed, or /dev/null, has ended too: the
@@ -147,7 +151,7 @@ TEST(ConverterRun, InputEndingBeforeAnAnswerIsAFailure) {
     for (Input input : {Input::Closed, Input::Empty}) {
         RunResult run = RunCvmake(directory.Path(), {"a.txt"}, "", {}, input);
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_TRUE(HasLine(run.Errors, "Input ended before the answer was given.")) << run.Errors;
+        EXPECT_TRUE(HasErrorLine(run.Errors, "Input ended before the answer was given.")) << run.Errors;
     }
 }
 
@@ -160,7 +164,7 @@ TEST(ConverterRun, RefusedAnswerFromAPipeEndsTheRun) {
     for (int i = 0; i < 20000; ++i) yes += "y\n";
     RunResult run = RunCvmake(directory.Path(), {"--no-compress", "a.txt"}, yes);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_EQ(run.Errors, "Invalid indent: y.  Must be range 0..79\n");
+    EXPECT_EQ(run.Errors, "cvmake: Invalid indent: y.  Must be range 0..79\n");
     EXPECT_LT(run.Output.size(), 1000u) << run.Output.substr(0, 1000);
     EXPECT_EQ(run.Output.find("Reading"), std::string::npos);
 }
@@ -170,14 +174,14 @@ TEST(ConverterRun, TextFileLimits) {
     WriteFileText(directory.Path("big.txt"), std::string(80001, 'x'));
     RunResult run = RunCvmake(directory.Path(), {"big.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Errors, "Text file too large.  Max size before compression: 80000 bytes."));
+    EXPECT_TRUE(HasErrorLine(run.Errors, "Text file too large.  Max size before compression: 80000 bytes."));
 
     std::string lines;
     for (int i = 0; i < 7001; ++i) lines += "x\n";
     WriteFileText(directory.Path("long.txt"), lines);
     run = RunCvmake(directory.Path(), {"long.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Errors, "Too many lines in long.txt.  Max lines: 7000")) << run.Output;
+    EXPECT_TRUE(HasErrorLine(run.Errors, "Too many lines in long.txt.  Max lines: 7000")) << run.Output;
 
     // 247 lines of 254 bytes and one of 15: 63001 bytes of DocumentText with the CRs.
     std::string much;
@@ -185,7 +189,7 @@ TEST(ConverterRun, TextFileLimits) {
     WriteFileText(directory.Path("much.txt"), much + std::string(15, 'y') + "\n");
     run = RunCvmake(directory.Path(), {"much.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Errors, "Too much text, line 248 of much.txt")) << run.Output;
+    EXPECT_TRUE(HasErrorLine(run.Errors, "Too much text, line 248 of much.txt")) << run.Output;
 }
 
 // A device or a FIFO is named for what it is and skipped, unread; the rest
@@ -200,7 +204,7 @@ TEST(ConverterRun, SourcesThatAreNoRegularFiles) {
     for (const Case& c : cases) {
         RunResult run = RunCvmake(directory.Path(), {c.pattern}, DefaultAnswers);
         EXPECT_EQ(run.ExitCode, 1) << c.pattern;
-        EXPECT_TRUE(HasLine(run.Errors, c.message)) << run.Errors;
+        EXPECT_TRUE(HasErrorLine(run.Errors, c.message)) << run.Errors;
         EXPECT_EQ(HasLine(run.Output, "Writing to Z.EXE"), c.rest) << run.Output;
         EXPECT_TRUE(HasLine(run.Output, "Done, with errors in 1 file(s).")) << run.Output;
     }
@@ -241,7 +245,7 @@ TEST(ConverterRun, TargetNumberIsWrittenWholeOrRefused) {
             EXPECT_NE(viewer.find("x\x0f" "115 Introduction.\r"), std::string::npos);
         } else {
             EXPECT_EQ(run.ExitCode, 1) << lineLength;
-            EXPECT_TRUE(HasLine(run.Errors, "Line too long for its target number, line 40 of menu.txt")) << run.Output;
+            EXPECT_TRUE(HasErrorLine(run.Errors, "Line too long for its target number, line 40 of menu.txt")) << run.Output;
             EXPECT_TRUE(HasLine(run.Errors, "menu.txt:40:" + std::to_string(lineLength - entry.size() + 1) +
                                                 ": error: no room for this entry's target number: the line would "
                                                 "pass 255 bytes")) << run.Errors;
@@ -265,7 +269,7 @@ TEST(ConverterRun, TargetNotFoundNamesTheLine) {
     WriteFileText(directory.Path("menu.txt"), "first\r\nsee \x0f Nowhere.\r\n");
     RunResult run = RunCvmake(directory.Path(), {"menu.txt"}, DefaultAnswers);
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(HasLine(run.Errors, "Target text not found, line 2 of menu.txt: Nowhere")) << run.Errors;
+    EXPECT_TRUE(HasErrorLine(run.Errors, "Target text not found, line 2 of menu.txt: Nowhere")) << run.Errors;
 }
 
 // Control bytes of names show as '?' in the messages; the files keep their names.
@@ -279,7 +283,7 @@ TEST(ConverterRun, ControlBytesOfNamesShowAsQuestionMarks) {
     EXPECT_FALSE(ReadFileText(directory.Path("A\x07" "B\nC\x1b" "D.EXE")).empty());
 
     run = RunCvmake(directory.Path(), {"x\ny\x07z"});
-    EXPECT_TRUE(HasLine(run.Errors, "No files matching x?y?z")) << run.Output;
+    EXPECT_TRUE(HasErrorLine(run.Errors, "No files matching x?y?z")) << run.Output;
 }
 
 // The output with its rows joined: a line longer than 80 columns fills several rows.
@@ -387,7 +391,7 @@ TEST(ConverterRun, FailingCompressionProgramIsReported) {
         // Compression with squash, no parameters, indent 0, test runs, a key after a test run.
         RunResult run = RunCvmake(directory.Path(), {"?.txt"}, "Ysquash\r\r\rY ", {{"PATH", bin + ":/usr/bin:/bin"}});
         EXPECT_EQ(run.ExitCode, 1) << c.program << run.Output;
-        EXPECT_TRUE(HasLine(run.Errors, c.failure)) << run.Output;
+        EXPECT_TRUE(HasErrorLine(run.Errors, c.failure)) << run.Output;
         EXPECT_EQ(run.Output.find("Test running A.EXE"), std::string::npos) << run.Output;
         std::string viewer = ReadFileText(directory.Path("A.EXE"));
         EXPECT_EQ(viewer.substr(0, 4), "\x7f" "ELF");

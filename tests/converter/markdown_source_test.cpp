@@ -156,7 +156,7 @@ TEST(MarkdownRuns, CheckAndConvert) {
               (std::vector<std::string>{"good.md:7:5: warning: no heading for the link #nothing; its text is shown",
                                         "many.md:7000: error: the document lays out into 7001 lines; a viewer holds 7000",
                                         // The console's message, as for a text file over its limit.
-                                        "Markdown file too large.  Max size: 1048576 bytes.",
+                                        "cvmake: Markdown file too large.  Max size: 1048576 bytes.",
                                         "huge.md: error: Markdown file too large: 1048577 bytes, at most 1048576"}))
         << check.Errors;
     for (const char* viewer : {"GOOD.EXE", "MANY.EXE", "HUGE.EXE"}) EXPECT_EQ(ReadFileText(directory.Path(viewer)), "");

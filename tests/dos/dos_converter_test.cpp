@@ -40,7 +40,8 @@ TEST(DosConverter, UsageChartAndFatalErrorsEndWithExitCodeOne) {
     ConverterSession session;
     session.AddFileBytes("HELLO.TXT", "Hello\r\n");
     size_t noArguments = session.AddRun("CVMAKE", DosKeys().Snap().Text("x"));
-    size_t threeArguments = session.AddRun("CVMAKE A B C", DosKeys().Snap().Text("x"));
+    // Three arguments are three patterns, as on Linux.
+    size_t threeArguments = session.AddRun("CVMAKE A B C", DosKeys());
     size_t badColour = session.AddRun("CVMAKE HELLO.TXT 19", DosKeys().Snap().Text("x"));
     size_t noMatch = session.AddRun("CVMAKE nosuch.txt", DosKeys());
     // The level a batch sees: the redirection makes the file whether the test holds or not.
@@ -71,8 +72,8 @@ TEST(DosConverter, UsageChartAndFatalErrorsEndWithExitCodeOne) {
     EXPECT_EQ(usage.ExitScreen.TrimmedRow(1), "");  // the chart is cleared after its key
     EXPECT_EQ(usage.ExitScreen.AttrAt(1, 1), 0x07);
 
-    ASSERT_EQ(session.Result(threeArguments).Screens.size(), 1u);
-    EXPECT_NE(RowBeginning(session.Result(threeArguments).Screens[0], " Colour option  0: "), 0);
+    for (const char* pattern : {"A", "B", "C"})
+        EXPECT_TRUE(ScreenHasRow(session.Result(threeArguments).ExitScreen, std::string("No files matching ") + pattern));
     EXPECT_EQ(session.Result(threeArguments).ExitCode, 1);
     ASSERT_EQ(session.Result(badColour).Screens.size(), 1u);
     EXPECT_TRUE(ScreenHasRow(session.Result(badColour).Screens[0], "* Invalid colour option number.  Must be range 0..18 *"));

@@ -268,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LimitMemory(0);
     FUZZ_CHECK(chdir(home.c_str()) == 0, "no way back from the scratch directory");
 
-    FUZZ_CHECK(StopCode == 0 || StopCode == 1, "a run that did not end with exit code 0 or 1");
+    FUZZ_CHECK(StopCode >= 0 && StopCode <= 2, "a run that did not end with exit code 0, 1 or 2 (a usage error)");
     CheckFiles(*state->Target, before, FilesIn(directory.Path()));
     CheckEachViewerWrittenOnce(written);
     return 0;
