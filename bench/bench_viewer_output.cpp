@@ -4,10 +4,10 @@
 // steady state), one line up and one page down in a 63000-byte document,
 // with the viewer's figure as a ratio of less's; the time a lone Esc takes to
 // end the viewer, on a terminal that answers its status report and on a
-// silent one; then the size of the static
-// viewer build without its text buffer beside that of the same viewer linked
-// dynamically against the host's C library, and the state record the viewer
-// keeps on its stack. Both programs run in the same pseudo-terminal screen.
+// silent one; then the size of the static viewer template (stripped, without
+// section headers) less its text buffer, beside the stripped size of the same
+// viewer linked dynamically against the host's C library, and the state
+// record the viewer keeps on its stack. Both programs run in the same pseudo-terminal screen.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -185,8 +185,9 @@ int main() {
     bool measured = MeasureAll(viewer, viewerFigures) && MeasureAll(less, lessFigures) &&
                     Measure(viewer, false, silentFigures, false);
 
-    std::string stripped = directory + "/cvview100.stripped", dynamic = directory + "/dynamic.stripped";
-    long strippedSize = Run("strip -o '" + stripped + "' " + viewers + "/cvview100") ? FileSize(stripped) : -1;
+    // The template as cvmake carries it: stripped, without section headers.
+    long strippedSize = FileSize(std::string(CORVANE_TEMPLATE_DIR) + "/cvview100");
+    std::string dynamic = directory + "/dynamic.stripped";
     long dynamicSize = Run("strip -o '" + dynamic + "' " + DYNAMIC_VIEWER) ? FileSize(dynamic) : -1;
     Run("rm -rf '" + directory + "'");
     if (!measured) return 1;
@@ -205,9 +206,9 @@ int main() {
     PrintRow("one page down (bytes)", viewerFigures.PageDown, lessFigures.PageDown, "(aim: at most 1.0)");
     printf("lone Esc to exit               %.1f ms on a terminal that answers, %.1f ms on a silent one\n",
            viewerFigures.LeaveMs, silentFigures.LeaveMs);
-    printf("static cvview100 stripped, less text     %ld bytes   (aim: at most 32768, 28672 hoped for)\n",
+    printf("static cvview100 template, less text     %ld bytes   (aim: at most 32768, 28672 hoped for)\n",
            strippedSize < 0 ? -1 : strippedSize - TextBufferOfSmallestBuild);
-    printf("the same linked dynamically (glibc)      %ld bytes   (for the record)\n",
+    printf("the same linked dynamically (glibc)      %ld bytes   (stripped, for the record)\n",
            dynamicSize < 0 ? -1 : dynamicSize - TextBufferOfSmallestBuild);
     printf("viewer state on the stack                %zu bytes\n", sizeof(ViewerState));
     return 0;
