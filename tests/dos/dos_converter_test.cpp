@@ -227,6 +227,29 @@ TEST(DosConverter, CheckReportsAndWritesNothing) {
     EXPECT_EQ(session.DriveFile("BROKEN.EXE"), "");
 }
 
+// The command line's habits are those of cvmake on Linux: options after the
+// name, abbreviated and with their values apart; several patterns; a usage
+// error ends with exit code 2.
+TEST(DosConverter, CommandLineAsOnLinux) {
+    ConverterSession session;
+    const std::string hello = "Hello\r\n", other = "Other\r\n", indented = "Indented\r\n";
+    session.AddFileBytes("HELLO.TXT", hello);
+    session.AddFileBytes("OTHER.TXT", other);
+    session.AddFileBytes("INDENT.TXT", indented);
+    size_t options = session.AddRun("CVMAKE INDENT.TXT --no-c --ind 3 --no-t 5", DosKeys());
+    size_t patterns = session.AddRun("CVMAKE OTHER.TXT --no-compress --no-test-run HELLO.TXT", AnswerKeys("\r"));
+    size_t ambiguous = session.AddRun("CVMAKE --no HELLO.TXT", DosKeys());
+    ASSERT_TRUE(session.Run()) << session.Failure();
+
+    EXPECT_EQ(session.Result(options).ExitCode, 0);
+    EXPECT_TRUE(session.DriveFile("INDENT.EXE") == LinuxDosViewer("INDENT.TXT", indented, "\r3\r\r", "5"));
+    EXPECT_EQ(session.Result(patterns).ExitCode, 0);
+    EXPECT_TRUE(session.DriveFile("OTHER.EXE") == LinuxDosViewer("OTHER.TXT", other, Defaults));
+    EXPECT_TRUE(session.DriveFile("HELLO.EXE") == LinuxDosViewer("HELLO.TXT", hello, Defaults));
+    EXPECT_EQ(session.Result(ambiguous).ExitCode, 2);
+    EXPECT_NE(RowBeginning(session.Result(ambiguous).ExitScreen, "cvmake: --no: ambiguous option"), 0);
+}
+
 TEST(DosConverter, BatchAnotherDirectoryAndOverwrite) {
     ConverterSession session;
     const std::vector<std::pair<std::string, std::string>> batch = {
