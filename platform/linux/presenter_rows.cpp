@@ -49,9 +49,9 @@ static void SetPen(uint8_t attr) {
 
 // Blank cells around the screen: the border colour as their background,
 // bright ones too whatever the blink switch, as a monitor's border shows it.
-// The foreground stays, so that only the background changes.
-static void SetSurroundPen() {
-    TerminalPen pen = Presenter.Pen.Pen;
+// The foreground is the one given: the current one, so that only the
+// background changes, or that of the text painted next.
+static void SetSurroundPen(TerminalPen pen) {
     pen.Background = Presenter.ShownBorder;
     pen.Blink = false;
     SendPen(PresenterOutput, Presenter.Pen, pen, Presenter.TrueColour);
@@ -83,7 +83,7 @@ void PaintTerminalText(uint16_t row, const char* text, uint8_t attr) {
 static void PaintSurroundRow(uint16_t row, uint16_t column) {
     if (column > Presenter.Columns) return;
     MovePresenterCursor(row, column);
-    SetSurroundPen();
+    SetSurroundPen(Presenter.Pen.Pen);
     for (; column <= Presenter.Columns; ++column) {
         if (OutputRoom(PresenterOutput) < CellRoom) FlushPresenterOutput();
         AppendOutputByte(PresenterOutput, ' ');
@@ -96,7 +96,7 @@ void PaintSurround() {
     // A terminal that erases in the current background clears to the border
     // colour at once; on others the erase gives the terminal's own
     // background, and the cells around the screen are written as spaces.
-    if (Presenter.BackgroundErase) SetSurroundPen();
+    if (Presenter.BackgroundErase) SetSurroundPen(Presenter.Pen.Pen);
     else AppendOutput(PresenterOutput, AttributesReset);
     AppendOutput(PresenterOutput, ScreenErase);
     if (Presenter.BackgroundErase) return;
@@ -177,8 +177,10 @@ static void ScrollTerminalRows(const PendingScroll& scroll) {
     SetScrollRegion(TerminalRow(scroll.Top), TerminalRow(scroll.Bottom));
     MovePresenterCursor(newRow, 1);
     // The row scrolled in is blank in the current background, beyond the
-    // screen's 80 columns too; the cursor stays where it is.
-    SetSurroundPen();
+    // screen's 80 columns too; the cursor stays where it is. The pen takes
+    // the foreground of the row's first cell, which is painted next.
+    uint8_t firstAttr = VideoMemory()[CellOffset(1, scroll.Up ? scroll.Bottom : scroll.Top) + 1];
+    SetSurroundPen(PenForAttr(firstAttr, Presenter.ShownBlinking));
     AppendOutput(PresenterOutput, scroll.Up ? CursorDownScrolling : CursorUpScrolling);
     if (!Presenter.BackgroundErase) PaintSurroundRow(newRow, ScreenColumns + 1);
 

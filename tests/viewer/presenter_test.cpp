@@ -244,7 +244,8 @@ TEST_F(PresenterOutput, TerminalOf24RowsShowsRows2To25AndTheTitleInTheWindow) {
     ConsoleSetWindow(1, 2, 80, 24);
     ConsoleDeleteLine();
     ConsoleSetWindow(1, 1, 80, 25);
-    EXPECT_TRUE(Holds(Sync(), "\x1b[1;23r\x1b[23H\x1b[40m\x1b" "D"));
+    std::string scrolled = Sync();
+    EXPECT_TRUE(Holds(scrolled, "\x1b[1;23r\x1b[23H\x1b[37;40m\x1b" "D")) << testing::PrintToString(scrolled);
 
     BiosSetCursorShape(6, 7);
     ConsoleGotoXY(5, 10);
