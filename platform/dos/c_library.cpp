@@ -1,6 +1,7 @@
 // The C library routines that g++ calls or the portable code uses, for a
 // DOS program that links no C library. The string instructions take ES = DS,
-// which the start-up sets and nothing changes.
+// which the start-up sets and nothing changes. memcmp, strlen and strchr are
+// the plain loops the web viewer builds too (platform/shared/freestanding).
 #include <stddef.h>
 #include <stdint.h>
 
@@ -28,14 +29,6 @@ void* memset(void* destination, int value, size_t count) {
     return result;
 }
 
-int memcmp(const void* first, const void* second, size_t count) {
-    const uint8_t* a = static_cast<const uint8_t*>(first);
-    const uint8_t* b = static_cast<const uint8_t*>(second);
-    for (; count > 0; --count, ++a, ++b)
-        if (*a != *b) return *a - *b;
-    return 0;
-}
-
 // REPNE SCASB stops past the byte that matched, with ZF set; a search that
 // matches at its last byte ends with the count run out and ZF set as well.
 void* memchr(const void* bytes, int value, size_t count) {
@@ -44,18 +37,5 @@ void* memchr(const void* bytes, int value, size_t count) {
     bool found;
     asm volatile("repne scasb" : "=@ccz"(found), "+D"(next), "+c"(count) : "a"(value) : "memory");
     return found ? const_cast<uint8_t*>(next - 1) : nullptr;
-}
-
-size_t strlen(const char* text) {
-    size_t length = 0;
-    while (text[length] != '\0') ++length;
-    return length;
-}
-
-char* strchr(const char* text, int character) {
-    for (;; ++text) {
-        if (*text == static_cast<char>(character)) return const_cast<char*>(text);
-        if (*text == '\0') return nullptr;
-    }
 }
 }

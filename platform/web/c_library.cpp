@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The C library routines of the web viewer, as plain loops: the module keeps
 // to the instruction set every browser has (no bulk memory), and the viewer
-// copies little.
+// copies little. memcmp, strlen and strchr are the loops the DOS programs
+// build too (platform/shared/freestanding).
 #include <string.h>
 
 #include <stdint.h>
@@ -31,31 +32,10 @@ void* memset(void* destination, int value, size_t count) {
     return destination;
 }
 
-int memcmp(const void* first, const void* second, size_t count) {
-    const uint8_t* a = static_cast<const uint8_t*>(first);
-    const uint8_t* b = static_cast<const uint8_t*>(second);
-    for (; count > 0; --count, ++a, ++b)
-        if (*a != *b) return *a - *b;
-    return 0;
-}
-
 void* memchr(const void* bytes, int value, size_t count) {
     const uint8_t* next = static_cast<const uint8_t*>(bytes);
     for (; count > 0; --count, ++next)
         if (*next == static_cast<uint8_t>(value)) return const_cast<uint8_t*>(next);
     return nullptr;
-}
-
-size_t strlen(const char* text) {
-    size_t length = 0;
-    while (text[length] != '\0') ++length;
-    return length;
-}
-
-char* strchr(const char* text, int character) {
-    for (;; ++text) {
-        if (*text == static_cast<char>(character)) return const_cast<char*>(text);
-        if (*text == '\0') return nullptr;
-    }
 }
 }

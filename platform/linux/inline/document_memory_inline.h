@@ -1,15 +1,5 @@
-// Document memory is ordinary memory: a TextRef is a pointer.
+// Document memory is ordinary memory: a TextRef is a pointer. The viewer's
+// file is patched with its document after the build, so the reads must not be
+// folded into the template's bytes.
 #pragma once
-#include <stdint.h>
-
-struct TextRef {
-    const uint8_t* Bytes = nullptr;
-};
-
-inline TextRef TextRefOf(const uint8_t* bytes) {
-    // Hides where the pointer comes from, so no read is folded at compile time.
-    asm("" : "+r"(bytes));
-    return TextRef{bytes};
-}
-
-inline uint8_t ReadTextByte(TextRef ref, uint16_t offset) { return ref.Bytes[offset]; }
+#include "platform/shared/pointer_document_memory.h"
