@@ -114,7 +114,7 @@ void StartConsole() {
     SetConsoleColours(ColoursWanted(getenv("NO_COLOR"), getenv("TERM")));
     SetConsoleErrorOutput(STDERR_FILENO);
     Stream.Attr = StartupAttr;
-    TakeTerminal(STDIN_FILENO);
+    TakeTerminal(STDIN_FILENO, false);
     SetTerminalScreenHooks(HandStreamBack, TakeStreamAgain);
     StartSignalHandling();
     SetExitHook(RestoreAtExit);

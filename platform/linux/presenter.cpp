@@ -140,6 +140,9 @@ void StartPresenter() {
     if (NoScreen) return;
     kind.ColourTerm = getenv("COLORTERM");
     kind.InsideTmux = getenv("TMUX") != nullptr;
+    // The output mapping as it is once the keys' terminal is taken: without
+    // it when standard output is that terminal.
+    TakeTerminal(keys, true);
     termios modes;
     if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
         bool mapped = (modes.c_oflag & OPOST) != 0;
@@ -148,7 +151,6 @@ void StartPresenter() {
     }
     StartPresenterOn(STDOUT_FILENO, kind);
     ReadTerminalSize();
-    TakeTerminal(keys);
     SetTerminalScreenHooks(HandScreenBack, TakeScreenAgain);
     StartSignalHandling();
     WriteSequences(Presenter.Descriptor, EnterText);

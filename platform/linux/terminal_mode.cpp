@@ -7,6 +7,7 @@
 static int TerminalDescriptor = STDIN_FILENO;
 static termios SavedModes;
 static bool ModesSaved = false;
+static bool OutputAsWritten = false;
 static TerminalScreenHook ScreenHandBack = nullptr;
 static TerminalScreenHook ScreenTakeAgain = nullptr;
 
@@ -15,6 +16,7 @@ static void SetRawModes() {
     raw.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON | ISTRIP | BRKINT | INPCK);
     raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);
     raw.c_cflag |= CS8;
+    if (OutputAsWritten) raw.c_oflag &= ~OPOST;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     tcsetattr(TerminalDescriptor, TCSADRAIN, &raw);
@@ -32,8 +34,9 @@ bool OpenControllingTerminal(int& descriptor) {
     return descriptor >= 0;
 }
 
-bool TakeTerminal(int descriptor) {
+bool TakeTerminal(int descriptor, bool outputAsWritten) {
     TerminalDescriptor = descriptor;
+    OutputAsWritten = outputAsWritten;
     if (tcgetattr(descriptor, &SavedModes) != 0) return false;
     ModesSaved = true;
     SetRawModes();

@@ -12,9 +12,12 @@ bool OpenControllingTerminal(int& descriptor);
 
 // Saves the modes of the terminal the keys come from (descriptor) and
 // switches it to raw keys: no echo, no line editing, no CR/LF translation,
-// no flow control; Ctrl-C and Ctrl-Z still send their signals. False when
-// the descriptor leads to no terminal.
-bool TakeTerminal(int descriptor);
+// no flow control; Ctrl-C and Ctrl-Z still send their signals. With
+// outputAsWritten the output processing goes off too (OPOST), as for a
+// program that owns the whole screen: LF is then no CR LF, and the kernel
+// passes each write to the terminal whole. False when the descriptor leads
+// to no terminal.
+bool TakeTerminal(int descriptor, bool outputAsWritten);
 // The descriptor TakeTerminal was given (standard input before).
 int TakenTerminal();
 

@@ -147,6 +147,8 @@ void PtyScreen::Resize(int columns, int rows) {
     if (Master >= 0) ioctl(Master, TIOCSWINSZ, &size);
 }
 
+bool PtyScreen::Modes(termios& modes) const { return Master >= 0 && tcgetattr(Master, &modes) == 0; }
+
 // Waits up to milliseconds for output and feeds what came to the screen;
 // false when nothing came.
 bool PtyScreen::ReadOutput(int milliseconds) {

@@ -20,6 +20,7 @@
 #pragma once
 #include <stdint.h>
 #include <sys/types.h>
+#include <termios.h>
 
 #include <functional>
 #include <map>
@@ -67,6 +68,9 @@ public:
     void SendSignal(int signal);
     // Changes the terminal's size; the program gets SIGWINCH.
     void Resize(int columns, int rows);
+    // The terminal's modes as they stand, also after the program has ended.
+    // False before Start.
+    bool Modes(termios& modes) const;
 
     bool WaitUntil(const std::function<bool()>& condition, int milliseconds = DefaultWaitMilliseconds);
     bool WaitForText(const std::string& text, int milliseconds = DefaultWaitMilliseconds);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/wait.h>
+#include <termios.h>
 
 #include <chrono>
 #include <string>
@@ -212,6 +214,62 @@ TEST_F(ViewerTerminal, StopHandsTheTerminalBackAndTakesItAgain) {
     ASSERT_TRUE(WaitForPage(screen, "L2", "L24"));
     screen.Send("\x1b");
     EXPECT_EQ(screen.WaitForExit(), 0);
+}
+
+// While the viewer runs its terminal passes output as written (no CR
+// before LF); whichever way it ends, after a stop too, the modes are those
+// of a terminal where nothing changed them.
+TEST_F(ViewerTerminal, TerminalModesComeBackAsTheyWere) {
+    termios found = {};
+    {
+        PtyScreen untouched;
+        ASSERT_TRUE(untouched.Start({"true"}));
+        EXPECT_EQ(untouched.WaitForExit(), 0);
+        ASSERT_TRUE(untouched.Modes(found));
+    }
+    ASSERT_NE(found.c_oflag & OPOST, 0u);
+    struct Ending {
+        const char* Name;
+        bool StopFirst;
+        int Signal;  // 0: Esc
+        int ExitCode;
+    };
+    const Ending endings[] = {
+        {"Esc", false, 0, 0},
+        {"SIGTERM", false, SIGTERM, 128 + SIGTERM},
+        {"SIGHUP", false, SIGHUP, 128 + SIGHUP},
+        {"a stop, then Esc", true, 0, 0},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.Name);
+        PtyScreen screen;
+        StartViewer(screen);
+        ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+        if (ending.StopFirst) {
+            // The harness's child has no parent in its session: the stop is
+            // discarded, and the viewer hands back and takes again at once.
+            size_t before = screen.Output().size();
+            screen.SendSignal(SIGTSTP);
+            ASSERT_TRUE(screen.WaitUntil([&] {
+                size_t back = screen.Output().find("\x1b[?1049l", before);
+                return back != std::string::npos && screen.Output().find("\x1b[2J", back) != std::string::npos;
+            }));
+            ASSERT_TRUE(WaitForPage(screen, "L1", "L23"));
+        }
+        termios running = {};
+        ASSERT_TRUE(screen.Modes(running));
+        EXPECT_EQ(running.c_oflag & OPOST, 0u);
+        if (ending.Signal != 0) screen.SendSignal(ending.Signal);
+        else screen.Send("\x1b");
+        EXPECT_EQ(screen.WaitForExit(), ending.ExitCode);
+        termios left = {};
+        ASSERT_TRUE(screen.Modes(left));
+        EXPECT_EQ(left.c_iflag, found.c_iflag);
+        EXPECT_EQ(left.c_oflag, found.c_oflag);
+        EXPECT_EQ(left.c_cflag, found.c_cflag);
+        EXPECT_EQ(left.c_lflag, found.c_lflag);
+        EXPECT_EQ(memcmp(left.c_cc, found.c_cc, sizeof(found.c_cc)), 0);
+    }
 }
 
 TEST_F(ViewerTerminal, BadColourOptionLeavesItsMessageOnTheMainScreen) {
