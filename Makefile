@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Corvane: the quick-start commands and the build around CMake.
 BUILD_DIR ?= build
 ASAN_DIR ?= $(BUILD_DIR)-asan

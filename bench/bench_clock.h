@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmarks' clock: seconds, or milliseconds, on the monotonic clock.
 #pragma once
 #include <time.h>

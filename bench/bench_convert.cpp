@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time of cvmake converting a 63000-byte text (start-up, preparation, the
 // template read and the viewer written), beside the time of cp copying a
 // file of the size the viewer has. Both are whole processes started the same way.

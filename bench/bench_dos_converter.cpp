@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS converter: CVMAKE.EXE's size without its TemplateBlock; the time
 // it takes in DOSBox to convert a 63000-byte text, beside COPY of the viewer
 // it writes, in the same DOSBox start (aim: under 3 times); and the deepest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS viewer: the size of each class's template (the executable without
 // its text buffer) beside the aim of 17872 bytes and the ceiling of 20480
 // that the template build guards, and the deepest use of its stack. A class

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time of one find through the largest document, with the text only at its
 // end, and through a document where every character starts a partial match.
 #include <stdio.h>

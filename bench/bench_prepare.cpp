@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text preparation: a 7000-line, 63000-byte text with 1000 label entries
 // spread over it, prepared as cvmake does; beside it the plain label search
 // (every line upper-cased again and searched for every entry).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing and sending to a file: the time and the write calls for a
 // 63000-byte document sent whole, to a file and to a printer that is a plain
 // file. Write calls are the process's own count (syscw in /proc/self/io).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Terminal output of the viewer beside less, in one run on one machine: the
 // time from start to the first full screen, the peak resident memory, and the
 // bytes each sends for its first screen, two lines down (the first, then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BLKCOPY FROM TO: copies a file in blocks of 32 KB through INT 21h, as
 // COPY does on a PC. DOSBox's own COPY is no DOS program: it runs in the
 // emulator's code, outside the emulated time. The DOS converter benchmark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TICKS: appends the time to C:\TICKS.TXT as a line of two decimal
 // numbers: the BIOS tick count (0040:006Ch, 18.2 a second) and what the
 // PC's timer has counted of the tick under way (port 40h, 65536 counts a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/ask_yes_no.h"
 
 #include "converter/stop_converter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's yes/no questions, and its reading of keys that answer them.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The target of CVMAKE.EXE on DOS: DOS viewers, which it runs itself.
 #include "converter/template_block_layout.h"
 #include "converter/viewer_target.h"

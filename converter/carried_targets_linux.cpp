@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The targets of cvmake on Linux: Linux viewers, DOS viewers tested in
 // DOSBox, and web pages opened by the desktop's browser.
 #include "converter/template_block_layout.h"

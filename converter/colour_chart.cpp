@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/colour_chart.h"
 
 #include "converter/colour_numbers.h"

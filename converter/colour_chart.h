@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart of the nineteen colour options, each painted in its own attributes.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nineteen colour sets as the converter keeps them: five colour numbers each.
 #pragma once
 #include <stdint.h>

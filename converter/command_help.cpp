@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/command_help.h"
 
 #include "converter/command_options.h"

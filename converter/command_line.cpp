@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/command_line.h"
 
 #include "converter/colour_numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: the options before the pattern, which answer the
 // dialogue's questions, and the pattern and colour argument after them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/convert_files.h"
 
 #include "converter/file_failures.h"

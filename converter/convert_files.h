@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The per-file loop: every match of the pattern, in the order of the directory search.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's one state record: the dialogue's settings and the run state.
 #pragma once
 #include <stdint.h>

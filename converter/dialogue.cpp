@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/dialogue.h"
 
 #include "converter/ask_yes_no.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one dialogue of a run: compression program, its parameters, indent, test run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file of the run that could not be converted as asked: its message line,
 // and the count that ends the run with exit code 1 once every file is done.
 #pragma once

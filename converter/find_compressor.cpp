@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/find_compressor.h"
 
 #include "converter/find_program.h"

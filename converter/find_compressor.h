@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding the compression program in the current directory and along PATH.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/find_pattern.h"
 
 #include <string.h>

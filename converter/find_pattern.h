@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Leftmost-occurrence substring search with a Boyer-Moore-Horspool skip table.
 #pragma once
 #include <stdint.h>

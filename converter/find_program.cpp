@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/find_program.h"
 
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding a program file in the current directory and along PATH.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's entry: the platform start-up, display detection and probe, the command line, the run.
 #include "converter/check_files.h"
 #include "converter/command_line.h"

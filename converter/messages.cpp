@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/messages.h"
 
 #include "platform/console.h"

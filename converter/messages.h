@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the converter writes the lines that name a file, a pattern or a
 // program: in parts, so that a name is never cut, and with the name's
 // control bytes shown as '?', so that a name cannot ring the bell or break

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/obtain_working_memory.h"
 
 #include "converter/stop_converter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Obtaining the per-file buffers, which ends the run when there is no room.
 #pragma once
 

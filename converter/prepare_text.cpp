@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/prepare_text.h"
 
 #include "converter/document_lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text preparation: a text file becomes DocumentText in TextBuffer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/read_source.h"
 
 #include "converter/character_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a text file into the line table, within the size and line limits.
 #pragma once
 

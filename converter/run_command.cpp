@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/run_command.h"
 
 #include "platform/console.h"

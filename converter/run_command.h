@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's program runner: a command carried out by the command interpreter.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/run_converter.h"
 
 #include "converter/colour_chart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's spine: banner, arguments, colour option, pattern, dialogue, files.
 #pragma once
 

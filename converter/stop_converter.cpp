@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/stop_converter.h"
 
 #include "converter/messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one way the converter ends: normally, after the usage text, or after an error.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/target_search.h"
 
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu targets given as text labels: the label after a menu marker, the line
 // that holds it between angle brackets, and the marks on the brackets that
 // are taken out of the text.

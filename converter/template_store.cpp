@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/template_store.h"
 
 #include "converter/messages.h"

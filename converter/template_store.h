@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The TemplateBlock at the end of the converter's own executable: which
 // ViewerTemplate a text takes, and reading it into the TemplateBuffer.
 #pragma once

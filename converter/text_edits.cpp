@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/text_edits.h"
 
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small edits of a ShortString that the converter makes in several places.
 #pragma once
 

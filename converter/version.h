@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The version the banner and --version show.
 #pragma once
 

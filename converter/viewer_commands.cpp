@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/viewer_commands.h"
 
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names a written viewer goes by: its file name, and the commands of the
 // compression run and the test run that name it.
 #pragma once

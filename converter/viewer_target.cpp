@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/viewer_target.h"
 
 // Letters compare without regard to case: DOS users set their variables in capitals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kind of viewer a run writes, and what the converter takes from it.
 #pragma once
 #include <stdint.h>

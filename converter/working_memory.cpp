@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter/working_memory.h"
 
 #include "platform/memory.h"

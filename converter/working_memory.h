@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The per-file working memory: the line copies, and giving back everything
 // obtained for a file. Below the converter's stop, which gives it back on
 // every ending; the buffers are obtained in obtain_working_memory.h.

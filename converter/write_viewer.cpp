@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The executable writer: a ViewerTemplate with the DocumentText in its text
 // buffer and the document's settings patched in, then the compression run
 // and the test run.

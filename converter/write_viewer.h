@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the new viewer executable for the prepared text, with the compression and test runs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the first of a few bytes stands in a run of bytes. Each byte is
 // looked for with memchr, up to the nearest found so far: where memchr is a
 // string instruction (DOS), a pass costs a step a byte, fewer than a loop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "format/colour_sets.h"
 
 // Title, main and highlight attribute of each set; set 0 is the default.

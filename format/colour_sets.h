@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nineteen colour sets shared by the converter and the viewer.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "format/document_block.h"
 
 DocumentSettings ReadDocumentSettings(const uint8_t* block, uint32_t capacity) {

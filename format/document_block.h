@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DocumentBlock: where a viewer image keeps its document and settings.
 //
 // Offsets count from the block's first byte, the left margin, three bytes

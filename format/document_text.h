@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bytes of DocumentText that are not plain characters, and the title-line rule.
 #pragma once
 #include <stdint.h>

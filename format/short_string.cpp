@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "format/short_string.h"
 
 ShortString MakeShortString(const char* text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ShortString: a length byte followed by at most 255 bytes, indexed from 1.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "format/template_layout.h"
 
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a ViewerTemplate keeps its DocumentBlock: the marker scan the
 // converter makes in every template it reads, and the measuring of a viewer
 // build that the template build makes with the same scan.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TextAttr: one screen attribute byte, foreground in bits 0-3, background in bits 4-7.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BIOS video services and adapter ports.
 #pragma once
 #include <stdint.h>

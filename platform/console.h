@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CRT-style console: current attribute, window, cursor, text output,
 // line insert and delete, bell and delay. The viewer's console writes into
 // video memory; the converter's may show its text in a way of its own, such

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document text in memory, reached through a TextRef and never through a
 // plain pointer, so that an implementation can keep the text in a memory
 // segment of its own. The reads are inline: each implementation defines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS file services. Names are ShortStrings; results follow DOS: a
 // handle or a failure, counts of bytes transferred.
 #pragma once

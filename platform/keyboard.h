@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BIOS keyboard: a key is a character, or an extended key's scan code,
 // read whole.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's working memory: blocks from the operating system, reached
 // through a MemoryRef and never through a plain pointer, so that an
 // implementation can keep each block in a memory segment of its own; and the

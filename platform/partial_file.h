@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file being written, so that a program ended from outside does not leave it half-written.
 #pragma once
 

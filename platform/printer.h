@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printer "LPT1" and its BIOS status byte.
 #pragma once
 #include <stdint.h>

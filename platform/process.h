@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one way into a program and the one way out, its arguments and its environment.
 #pragma once
 #include <stdint.h>

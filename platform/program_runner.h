@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting a program through the command interpreter and waiting for it.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen that shows video memory, beyond its cells:
 //
 //   bool ScreenShown();

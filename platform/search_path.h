@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The directories of the PATH environment variable, one at a time, since a
 // whole PATH is often longer than a ShortString.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard output and standard error, for a program that shows no screen.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Source text into the PC character set (code page 437). Whether a source
 // is UTF-8 is decided once, from all of its lines: one that is valid UTF-8
 // and holds a multi-byte character is transcoded, any other is taken byte for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text video memory: 80 x 25 cells of (character, attribute), row after row.
 // It is the truth of what is on screen.
 #pragma once

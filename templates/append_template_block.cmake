@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Appends a TemplateBlock to a DOS program's image as the last step of its
 # link: DOS has no strip that could cut it off. Called where the program is
 # defined (a POST_BUILD step must be); the template tool appends only when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The template build: turns the six stripped Linux viewer builds, the six
 // DOS viewer builds and the six web templates (pages, platform/web), or the
 // DOS builds alone (for the converter that runs on DOS), into a TemplateBlock (the sets in the order given) and the header of

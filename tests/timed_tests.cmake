@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every test has a time limit, so that a fault that makes a loop run forever
 # fails the suite instead of hanging it. The test folders add their tests
 # through these two functions; the test suite_time_limits fails on any test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/blink.h"
 
 #include "platform/bios_video.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bit 7 of an attribute: a bright background (blink off) or blinking text (blink on).
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/converter_line_editor.h"
 
 #include "platform/console.h"

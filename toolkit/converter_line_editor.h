@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's one-row text editor, its prompt routine and its positioned write.
 #pragma once
 #include <stdint.h>

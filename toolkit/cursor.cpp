@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/cursor.h"
 
 #include "platform/bios_video.h"

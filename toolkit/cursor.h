@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cursor position (through the console) and the two cursor shapes.
 #pragma once
 #include <stdint.h>

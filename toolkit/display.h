@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display detection, the attribute operation and direct writes into video memory.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/line_edit_core.h"
 
 void StartLineEdit(LineEdit& edit, const ShortString& initial, uint8_t maxLen, uint8_t startPosition) {

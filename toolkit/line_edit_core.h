@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editing rules both line editors share: the key table, insert and
 // overwrite, the first-key rule and the cursor bookkeeping. Each editor
 // paints the field its own way from the outcome of every key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/read_key.h"
 
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard as both programs ask it: drained after a message, or asked a
 // one-key question.
 #pragma once

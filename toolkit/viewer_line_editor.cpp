@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/viewer_line_editor.h"
 
 #include "platform/console.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's one-row text editor, on row 25, painted in 1Fh.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/ask_yes_no.h"
 
 #include "toolkit/read_key.h"

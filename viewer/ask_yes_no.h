@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One-key questions on row 25: yes or no, and the printing dialogue's letter choices.
 #pragma once
 #include <stdint.h>

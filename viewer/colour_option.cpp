@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/colour_option.h"
 
 #include "platform/console.h"

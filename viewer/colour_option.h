@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's colours: the stored set, set 0 on a monochrome display, or the colour option.
 #pragma once
 #include "format/colour_sets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DocumentBlock of one viewer build; CORVANE_CAPACITY is its text capacity.
 #include "format/document_block.h"
 #include "viewer/document_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document this viewer carries: its DocumentBlock, read in place.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text rows 2 to 24: one row, a whole page, and the one-line scroll.
 #include "format/document_text.h"
 #include "platform/console.h"

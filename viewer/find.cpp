@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/find.h"
 
 #include "format/document_text.h"

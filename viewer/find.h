@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Find (F) and repeat (R): case-blind, through style codes, never across a menu marker.
 #pragma once
 #include <stdint.h>

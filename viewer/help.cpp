@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/help.h"
 
 #include "toolkit/display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help box (F1).
 #pragma once
 #include "viewer/viewer_state.h"

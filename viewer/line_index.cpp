@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/line_index.h"
 
 #include "format/document_text.h"

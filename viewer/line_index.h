@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line index and the main-menu table, built in one pass at start-up.
 #pragma once
 #include "viewer/viewer_state.h"

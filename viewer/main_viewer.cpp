@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's entry: the platform start-up, display detection, the run.
 #include "platform/process.h"
 #include "toolkit/cursor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/menus.h"
 
 #include "format/document_text.h"

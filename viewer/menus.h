@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu entries on the page (digit keys) and the main menu (Alt-0 to Alt-9).
 #pragma once
 #include <stdint.h>

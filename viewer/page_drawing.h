@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's screen: title bar (row 1), page rows 2 to 24, key-help row 25.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printing dialogue on row 25: destination, range, printer readiness,
 // page length, pause, Epson codes, style characters and the file name.
 #include "format/short_string.h"

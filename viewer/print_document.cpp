@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/print_document.h"
 
 #include "viewer/print_job.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing the document, or sending it to a file (P).
 #pragma once
 #include "viewer/viewer_state.h"

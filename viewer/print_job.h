@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One print job: what the dialogue settles and the output loop uses.
 #pragma once
 #include <stdint.h>

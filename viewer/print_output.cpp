@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The output loop of a print job: page headers and breaks, the pause
 // question, Esc, menu entries left out, and the closing line ends.
 #include "format/document_text.h"

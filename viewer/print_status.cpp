@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/print_status.h"
 
 #include "platform/console.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a print job shows on row 25: its status while the output runs, and its faults.
 #pragma once
 

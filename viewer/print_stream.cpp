@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/print_stream.h"
 
 #include "format/document_text.h"

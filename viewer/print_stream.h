@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The output of a print job, the printer or a disk file, and the
 // translation of DocumentText bytes for each. Bytes are gathered and go out
 // a block at a time, never one write per byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/run_viewer.h"
 
 #include "format/document_text.h"

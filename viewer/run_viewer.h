@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's run: start-up, the key loop and the exit.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Row 25: the key-help line, the position indicator and timed messages.
 #include "platform/console.h"
 #include "toolkit/display.h"

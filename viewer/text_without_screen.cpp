@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/text_without_screen.h"
 
 #include "format/document_text.h"

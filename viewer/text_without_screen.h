@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer where nothing it draws would be seen (no screen is shown):
 // standard output takes text, or leads where no screen can be shown.
 #pragma once

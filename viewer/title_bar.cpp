@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Row 1: the title bar, painted once from the title line.
 #include "format/document_text.h"
 #include "toolkit/display.h"

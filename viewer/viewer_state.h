@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's one state record, alive from start-up to exit.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BIOS video services (INT 10h) and the CGA mode port, for real.
 #include "platform/bios_video.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C library routines that g++ calls or the portable code uses, for a
 // DOS program that links no C library. The string instructions take ES = DS,
 // which the start-up sets and nothing changes. memcmp, strlen and strchr are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Words of a command for COMMAND.COM, which knows no quoting: a word is its
 // bytes as they are, and a word that holds a blank, a control byte or one of
 // '<', '>', '|' and '"' cannot be given whole (DOS names hold none of them;

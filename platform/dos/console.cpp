@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CRT-style console on the PC: text goes straight into the adapter's
 // cells, the cursor is the BIOS cursor, and the window scrolls through the
 // BIOS (INT 10h AH=06h and 07h), as the CRT unit of the time did it.

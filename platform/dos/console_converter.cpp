@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console calls only the converter makes. Its text goes to the screen
 // like the viewer's, as the CRT unit of the time wrote it: an error line and
 // a report are lines like any other.

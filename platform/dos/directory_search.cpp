@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Find first / find next through DOS (INT 21h AH=4Eh, 4Fh) over every entry
 // of the pattern's directory, in the directory's own order, each name
 // matched against the pattern by the wildcard rules both implementations

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Building DOS programs: the host's g++ compiling for 16-bit real mode
 # (-m16 -march=i386, so the programs need a 386), freestanding, with the
 # nasm start-up of platform/dos and GNU ld writing the MZ executable through

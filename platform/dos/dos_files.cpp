@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/dos/dos_files.h"
 
 #include "platform/dos/far_memory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS file services the platform builds on (INT 21h), with names as
 // ShortStrings.
 #pragma once

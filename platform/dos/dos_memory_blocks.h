@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DOS memory blocks (INT 21h AH=48h, 49h, 4Ah), which take the block's
 // segment in ES.
 #pragma once

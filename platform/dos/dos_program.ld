@@ -1,4 +1,5 @@
-/* A DOS program in the small model with one far data segment, laid out as an
+/* SPDX-License-Identifier: MIT
+   A DOS program in the small model with one far data segment, laid out as an
    MZ executable whose header the data statements below write, with no
    relocations. Linked to ELF first, so that --gc-sections drops what is not
    used, then copied to the raw image (objcopy -O binary) with its loadable

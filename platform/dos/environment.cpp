@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Variables and the program's own path from the environment block.
 #include "platform/dos/environment.h"
 

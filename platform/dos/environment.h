@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The environment block of the program (its segment at PSP:2Ch): variables
 // as NAME=value strings, an empty string after the last, then a count word
 // and the path of the program file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads and writes outside DGROUP, by segment and offset. g++ -m16 keeps
 // DS = ES = SS and knows no far pointers (the __seg_fs and __seg_gs address
 // spaces are C only), so these load FS (reads) or GS (writes) for each access.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file services the converter adds to the viewer's: blocks to and from
 // working memory, positions, sizes, deleting, and what a name stands for
 // (INT 21h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file services the viewer uses to send a document to a file.
 #include "platform/files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls of the BIOS and DOS services (INT 10h video, 16h keyboard, 17h
 // printer, 21h DOS, 28h idle) and the adapter ports, for g++ -m16.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys through the BIOS keyboard service (INT 16h): a key arrives as a
 // character, or as 0 and a scan code for an extended key.
 #include "platform/keyboard.h"

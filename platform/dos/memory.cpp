@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Working memory in one DOS memory block, the heap. It is taken (INT 21h
 // AH=48h) at the size of the largest block DOS has when a block is asked for
 // and the heap holds none, and given back (AH=49h) when its last block is

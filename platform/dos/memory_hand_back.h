@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unused part of the working memory, handed back to DOS while another
 // program runs and taken again afterwards, so that the child can be loaded
 // into it (INT 21h AH=4Ah on the converter's heap).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nothing ends a DOS program from outside while it writes a file: Ctrl-C and
 // Ctrl-Break are ignored and a failing disk fails the call (start.asm), so
 // the writer itself deletes what it could not finish.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DOS path names: a drive and directories before the name, '\' (or '/')
 // between the parts; full paths from DOS itself (INT 21h AH=60h).
 #include "platform/dos/dos_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printer: the DOS device LPT1, its status from the BIOS printer service
 // (INT 17h AH=02h) for the first parallel port.
 #include "platform/printer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line from the PSP's command tail, and the way back to DOS.
 #include "platform/process.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program runner: COMSPEC started by DOS EXEC (INT 21h AX=4B00h) with
 // "/C command" as its command tail, after the unused working memory has been
 // handed back to DOS for it, and with the Ctrl-C and critical-error handlers

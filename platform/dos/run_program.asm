@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: MIT
 ; RunDosProgram: DOS program start (INT 21h AX=4B00h, EXEC) for a program
 ; built from C++ for real mode.
 ;

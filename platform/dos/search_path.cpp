@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PATH entries are separated by ';'.
 #include "platform/search_path.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up of the DOS platform services that keep state, run by StartPlatform.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Messages on standard error (handle 2), which DOS keeps on the screen
 // when the output is redirected.
 #include "platform/dos/dos_files.h"

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: MIT
 ; Start-up of a DOS program built from C++ for real mode (g++ -m16), and its
 ; one way back to DOS.
 ;

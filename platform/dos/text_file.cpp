@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text-file line reader on DOS files, under the shared line rules
 // (platform/shared/text_reader.h). One text file is open at a time, in a
 // record of its own: there is no heap in DGROUP to take it from.

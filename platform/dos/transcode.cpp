@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one character becomes in code page 437, looked up in the table the
 // build made from cvmake's iconv answers (transcode_table.h).
 #include "platform/dos/far_memory.h"

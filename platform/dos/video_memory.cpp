@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The adapter's own cells: B800h, or B000h on a monochrome card. A CGA shows
 // snow when the processor and the display reach its memory at once, so there
 // each cell is stored during a retrace.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BIOS video services and adapter ports, answered as the card named by
 // CORVANE_DISPLAY would answer: vga (default), ega, cga or mono.
 #include "platform/bios_video.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Words of a command for a POSIX shell: quoted in single quotes, and a
 // program in the current directory named as ./NAME, since the shell does not
 // look there.

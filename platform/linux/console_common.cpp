@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console services that read the same in both Linux consoles: the delay
 // and the break check.
 #include <time.h>

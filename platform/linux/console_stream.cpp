@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's console: its record, its output to the descriptor and its model of the current row.
 #include <signal.h>
 #include <stdlib.h>

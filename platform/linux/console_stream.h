@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's streaming console beyond the common console interface:
 // where it writes, the break check, and what tests can see of its model of
 // the current row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's console record, and the steps of its output and row model that its files share.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's console: clearing, line operations, bell and delay, and the terminal's hand-back and exit hooks.
 #include <stdlib.h>
 #include <sys/ioctl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's console: text written at the cursor, and the cursor and window.
 #include <string.h>
 

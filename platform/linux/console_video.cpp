@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's console: everything it writes lands in video memory, and its
 // cursor is the BIOS cursor position.
 #include "platform/bios_video.h"

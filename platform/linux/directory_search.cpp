@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Find first / find next: DOS wildcard patterns matched as the file system
 // tells names apart, letter case counting; the directory part as given; a
 // name without wildcards is that one file. Entries in name order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The environment in full, for values that may be longer than a ShortString.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every escape sequence the platform sends to a terminal, named once.
 #pragma once
 #include <stdint.h>

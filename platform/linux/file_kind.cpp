@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Existence and kind of a directory entry, and which file a name stands for.
 #include <sys/stat.h>
 #include <unistd.h>

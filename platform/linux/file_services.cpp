@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plain file services: open, create, block reads and writes, seek, delete.
 #include <errno.h>
 #include <fcntl.h>

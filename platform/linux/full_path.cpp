@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Full-path expansion: absolute, '.' and '..' resolved by the text alone
 // (links are not followed), the real case kept.
 #include <limits.h>

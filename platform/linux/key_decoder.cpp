@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/linux/key_decoder.h"
 
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Terminal input bytes as BIOS keys: characters, and extended keys from the
 // escape sequences of xterm and its kin, VT220, rxvt, tmux and the Linux
 // console, with Alt as an ESC prefix. Pure: no terminal, no clock.

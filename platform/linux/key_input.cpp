@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BIOS keyboard over the key descriptor: bytes are read as they come,
 // through poll, and decoded into keys; the wait for a key blocks.
 #include <errno.h>

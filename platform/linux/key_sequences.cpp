@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Terminal input sequences and the BIOS keys they stand for.
 #include <string.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory over malloc, with the free amount taken from the system's figures
 // and an optional cap, so that a full machine gives the converter's own
 // messages instead of a crash.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a path without waiting in open(), its kind checked before and after.
 #include "platform/linux/open_without_waiting.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a path without waiting in open(): a FIFO nobody writes to, or a
 // device that waits for its line, would block a plain open.
 #pragma once

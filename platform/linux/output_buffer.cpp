@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/linux/output_buffer.h"
 
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bytes of one terminal update, gathered so that they go out in one write.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/partial_file.h"
 
 #include <signal.h>

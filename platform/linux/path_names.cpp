@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Path names with '/' between their parts.
 #include "platform/files.h"
 

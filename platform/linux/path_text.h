@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A ShortString name as the NUL-terminated path the operating system takes.
 #pragma once
 #include <string.h>

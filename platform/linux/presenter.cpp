@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The presenter's life: taking the terminal, the syncs, handing the terminal
 // back for a stop or a child, and putting it back at exit.
 #include "platform/linux/presenter.h"

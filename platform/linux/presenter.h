@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal presenter: mirrors video memory, the cursor position and the
 // cursor shape on the terminal at sync points only, sending what changed
 // since the last sync in one write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting the changed cells, moving scrolled rows, placing the terminal's cursor.
 #include <string.h>
 

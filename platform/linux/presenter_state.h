@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The presenter's own record: what the terminal shows, and the painting of
 // the changes into the output of one sync (presenter_rows.cpp).
 #pragma once

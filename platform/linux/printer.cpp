@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printer "LPT1": the device, file or spooler command that
 // CORVANE_PRINTER names.
 //

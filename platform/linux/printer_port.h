@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parallel port's status register as the Linux printer driver reads it.
 #pragma once
 #include <stdint.h>

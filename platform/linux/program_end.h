@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What runs however a program ends: by ExitProgram or by an ending signal.
 #pragma once
 

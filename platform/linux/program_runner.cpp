@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program runner over posix_spawn. DOS needed the parent to hand memory
 // back before a child could be loaded; a POSIX child gets its own address
 // space, so nothing of that has a counterpart here. The interpreter is

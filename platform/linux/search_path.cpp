@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PATH entries are separated by ':', or by ';' as DOS separates them.
 #include "platform/search_path.h"
 

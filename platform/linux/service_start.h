@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up of each Linux platform service, in the order StartPlatform
 // runs them; tests start only the services they use.
 #pragma once

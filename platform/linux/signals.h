@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Signals around the terminal: an ending signal puts the terminal back before
 // the process ends, a stop hands it back and a continue takes it again, and a
 // resize is noted for the next sync.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Document text on standard output, and messages on standard error.
 #include "platform/standard_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's platform start-up: its screen is video memory, mirrored on the
 // terminal by the presenter.
 #include "platform/linux/key_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal colours of a DOS attribute: the 16 DOS colours as the ANSI 16
 // or as the exact VGA palette in RGB, bit 7 as blink or as a bright background.
 #pragma once

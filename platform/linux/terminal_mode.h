@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal's modes: raw keys while a program runs, and the terminal
 // handed to someone else (a child program, the shell during a stop) and
 // taken again afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What tests of the Linux implementation set up that the programs never do.
 #pragma once
 #include <stdint.h>

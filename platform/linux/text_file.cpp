@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text-file line reader on POSIX files: opening only a regular file, and
 // the reads under the shared line rules (platform/shared/text_reader.h).
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one character becomes in code page 437, from the C library's iconv:
 // CP437//TRANSLIT, one character at a time, so that the rules of
 // platform/shared/source_transcoding.cpp can check each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console of a program whose text goes into the adapter's cells, as far
 // as it reads the same everywhere: the window, the cursor (the BIOS cursor),
 // the current attribute, line delete and the text loops. The one file of an

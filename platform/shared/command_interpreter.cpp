@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/shared/command_interpreter.h"
 
 #include "platform/process.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command interpreter as both implementations choose it: COMSPEC when it
 // is set, else the system's own, cut to 127 characters (CommandInterpreter,
 // platform/program_runner.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/shared/cp437.h"
 
 // The glyph of each byte, row by row of the code page.

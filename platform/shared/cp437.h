@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code page 437: the glyph of every byte in UTF-8, for showing bytes on a
 // terminal and for text saved in UTF-8. (Text that arrives in UTF-8 goes the other way through
 // platform/transcode.h.)

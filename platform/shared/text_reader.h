@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text-file line reader's rules, kept once for every implementation of
 // the contract (platform/files.h): a 4096-byte buffer, lines ending at CR,
 // at CR LF or at a lone LF, a Ctrl-Z ending the text, and no read past the

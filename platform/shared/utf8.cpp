@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/shared/utf8.h"
 
 uint8_t Utf8SequenceLength(uint8_t lead) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UTF-8 sequences: how long one is, and its code point when it is valid.
 #pragma once
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/shared/wildcard_match.h"
 
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DOS wildcard patterns against names, as the directory search matches them.
 #pragma once
 #include <stddef.h>

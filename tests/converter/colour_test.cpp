@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour sets as five numbers, and the chart that shows them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's streaming console: plain text when the output is no
 // terminal, relative moves and explicit colours when it is.
 #include <gtest/gtest.h>

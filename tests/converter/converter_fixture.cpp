@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "converter_fixture.h"
 
 #include <fcntl.h>

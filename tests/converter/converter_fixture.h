@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fixtures for the converter's tests: scratch directories of small files,
 // whole cvmake runs in plain mode, and console output and keys in-process.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole converter runs driven by options: the questions they answer are not
 // asked, wrong ones end the run with one line on standard error.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole converter runs: the built cvmake with piped keys and plain output,
 // the lines that report an error on standard error.
 #include <gtest/gtest.h>

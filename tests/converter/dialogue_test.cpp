@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialogue's key rules, with keys from a pipe and the plain console text.
 #include <gtest/gtest.h>
 #include <stdlib.h>

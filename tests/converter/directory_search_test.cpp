@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Directory search and full paths: DOS patterns over a case-sensitive file system, matched as it tells names apart.
 #include <gtest/gtest.h>
 #include <stdlib.h>

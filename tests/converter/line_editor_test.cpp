@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The converter's line editor and prompt routine, through the streaming
 // console's model of the current row.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names in the converter's messages: whole, and never acting on the terminal.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PrepareText on small files written by the tests: every rule and limit.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

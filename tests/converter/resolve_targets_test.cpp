@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The label-target search: its results are those of the plain search of
 // every line, bracket test and all, however fast it is made.
 #include <gtest/gtest.h>

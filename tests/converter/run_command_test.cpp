@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program runner: the command interpreter, its command, its results.
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The marker scan of the converter and the measuring of viewer builds.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text-file line reader: line ends, Ctrl-Z, the cut of a long raw line,
 // the kinds of file it opens and how far it reads.
 #include <gtest/gtest.h>

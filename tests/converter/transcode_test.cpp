@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Transcoding of source lines into the PC character set: what UTF-8
 // characters become, and that none of them becomes a byte that steers a
 // document (a line end, a style code, a TAB, a menu marker, a target bracket).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The written viewer's name and the shell commands that name it.
 #include <gtest/gtest.h>
 #include <stdio.h>

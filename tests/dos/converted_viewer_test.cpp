@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A DOS viewer as cvmake writes it (CORVANE_TARGET=dos), of the sample
 // manual and of the Markdown guide, in DOSBox: the same screens as the Linux
 // viewer shows for the document in its block.

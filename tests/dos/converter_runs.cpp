@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dos/converter_runs.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CVMAKE.EXE in DOSBox beside cvmake on Linux writing DOS viewers, for the
 // DOS converter's tests: the same source and the same answers give the same
 // viewer, byte for byte.

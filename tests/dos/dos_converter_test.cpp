@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CVMAKE.EXE, the converter as a DOS program, in DOSBox: the dialogue
 // answered through the key feeder, the viewers it writes compared byte for
 // byte with those cvmake on Linux writes for DOS, the batch, the limits, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key script of one DOS program run, as the key feeder reads it: BIOS
 // key words (scan code high, character low) and two tokens.
 //

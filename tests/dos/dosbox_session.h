@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DosBoxSession: runs DOS programs in DOSBox, headless, with keys fed by the
 // resident key feeder (key_feeder.asm) and the text screen recorded while
 // they run, for the DOS tests.

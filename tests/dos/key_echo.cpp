@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KEYECHO: a tiny DOS program that proves the DOS run-time and the DOSBox
 // harness. It clears the screen; row 1 shows "KEYECHO", the video mode as a letter ('A' + mode)
 // and the command tail; each key read shows on the next row as four hex

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: MIT
 ; FEEDER SCRIPT OUTPUT: the resident key feeder of the DOS tests.
 ;
 ; Loads a key script and stays resident. Each time the running program gives

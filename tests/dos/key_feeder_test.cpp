@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS run-time and the DOSBox harness, proved with KEYECHO: keys reach
 // the program through the BIOS buffer in order, each run of a batch gets its
 // own keys, screens are recorded while it runs, the exit code comes back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // EATMEM PARAGRAPHS: takes DOS memory and stays resident with it, so that
 // the largest free block is PARAGRAPHS paragraphs (of 16 bytes) from then on
 // (or what there was, when there was less). The DOS tests use it to run the

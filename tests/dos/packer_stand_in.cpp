@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PACKER: stands in for an executable compression program in the DOS tests.
 // It appends the command tail it got, as one line, to C:\PACKED.TXT and ends
 // with exit code 7, as a packer that failed would, so that a test sees both

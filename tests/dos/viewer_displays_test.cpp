@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS viewer on other display cards in DOSBox, the same as the Linux
 // viewer on the card CORVANE_DISPLAY names: a monochrome card (mode 7,
 // cells at B000h, colour set 0 whatever the block holds), a CGA (the

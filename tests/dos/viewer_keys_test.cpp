@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS viewer's menus, find and help in DOSBox, each screen the same as
 // the Linux viewer's: digit keys on the page, Alt-0 to Alt-9, find and
 // repeat with the highlight (also through / and n), a find that fails, the

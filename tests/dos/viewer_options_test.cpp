@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS viewer's command line and its document block in DOSBox, the same
 // as the Linux viewer: a colour option, an invalid one with its message and
 // exit code 1, two arguments ignored; a damaged block read inside its buffer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS viewer's pages in DOSBox: the first page and the title bar, the
 // line and page movements, Home and End, the largest class at its end; each
 // screen the same as the Linux viewer's for the same document and keys.

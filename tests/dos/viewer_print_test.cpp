@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing and sending to a file from the DOS viewer in DOSBox: the file's
 // text is the Linux viewer's for the same document and answers, in the PC's
 // bytes with CR LF where the Linux file has UTF-8 and LF; DOSBox has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dos/viewer_runs.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DOS viewer and the Linux viewer on the same document with the same
 // keys, for the DOS tests' strongest check: their screens are the same, cell
 // for cell.

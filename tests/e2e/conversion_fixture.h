@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversion tests: a scratch directory with source texts, cvmake run in it
 // with piped answers (or in a pseudo-terminal), and the viewers it wrote
 // read back byte for byte against the stripped builds they came from.

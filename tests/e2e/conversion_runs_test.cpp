@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cvmake's compression run and test run: real programs through the command
 // interpreter, in the terminal the converter runs in.
 #include "conversion_fixture.h"

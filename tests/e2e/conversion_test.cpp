@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cvmake end to end: the viewers it writes, byte for byte and running, the
 // output names, the overwrite question and failed writes.
 #include "conversion_fixture.h"

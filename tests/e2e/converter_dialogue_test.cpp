@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cvmake in a pseudo-terminal: the banner, usage text and colour chart in
 // their colours, and a dialogue typed at its questions.
 #include <gtest/gtest.h>

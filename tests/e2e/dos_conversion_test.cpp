@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cvmake writing DOS viewers (CORVANE_TARGET=dos): each class its DOS
 // template with the document patched in, the same DocumentBlock as the Linux
 // viewer of the same source, DOS names, no execute bits, LZEXE.EXE as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The presenter against a real terminal emulator: after every sync of a long
 // run of changes, scrolls and switches, the emulated screen shows exactly
 // what video memory holds, glyph and colour of every cell, and the cursor;

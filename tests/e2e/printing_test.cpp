@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing from a viewer in a pseudo-terminal: through a real spooler (a
 // private CUPS scheduler with a raw queue, tests/e2e/cups), and a spooler
 // command that stops reading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PtyScreen: runs a program in a pseudo-terminal and reads its screen through
 // libvterm, for end-to-end tests.
 //

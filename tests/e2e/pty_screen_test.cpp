@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The harness itself, on small shell programs whose screens are known.
 #include <signal.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's menus, help box and find, driven by real key sequences in a
 // pseudo-terminal.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's page view in a pseudo-terminal: the sample document's title
 // bar, key-help line, scrolling and paging, and the terminal after each exit.
 #include <gtest/gtest.h>

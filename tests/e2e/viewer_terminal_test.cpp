@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real viewer in a pseudo-terminal: its first page, paging with the key
 // sequences of several terminal kinds, its colours, and the terminal as it
 // is left after Esc, a signal, a stop and a bad colour option.

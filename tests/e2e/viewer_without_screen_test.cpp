@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A viewer whose output nobody sees as a screen: standard output a file or a
 // pipe, or a terminal that cannot place its cursor. A document that may be
 // sent to a file writes its text; any other is refused.

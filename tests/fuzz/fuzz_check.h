@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fuzz targets' one way to report a broken rule: the message and the
 // input's size on standard error, then abort, which libFuzzer keeps as a
 // crash and the replay reports as a failed test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key decoder on arbitrary terminal input, fed as the keyboard feeds it:
 // into a buffer of 64 bytes, in pieces whose sizes the first input byte
 // chooses. Its contract: a decoded key or a dropped run consumes at least one

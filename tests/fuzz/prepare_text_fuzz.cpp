@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text preparation on arbitrary source bytes, in process: a failure ends the
 // run through the exit hook, which comes back here. A run either fails with
 // exit code 1, or reports errors in the document, or leaves DocumentText

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs kept inputs through a fuzz target without libFuzzer's driver, so that
 // the suite holds every input of the corpus for good. Each argument is a
 // file, or a directory whose files run in name order. A target reports a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text-file line reader and the transcoding of its lines on arbitrary
 // file bytes, against line rules applied to the bytes: lines end at CR, CR LF
 // or a lone LF, a Ctrl-Z ends the text, a raw line keeps its first 1020

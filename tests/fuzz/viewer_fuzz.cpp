@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer on an arbitrary DocumentBlock and a short run of terminal key
 // bytes, in process. The input is the block's settings (left margin, stored
 // length, three colours), a count and that many key bytes, then the text.

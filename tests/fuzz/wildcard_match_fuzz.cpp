@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The directory search's wildcard matcher against a plain one. The input is
 // a pattern, a NUL byte and a name. The plain matcher is the textbook table
 // over (pattern position, name position), so that it stays obviously right

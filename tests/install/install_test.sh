@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # `make install` with PREFIX and DESTDIR under umask 077, the installed
 # cvmake converting a text, the same under CMake's install/strip, and
 # `make uninstall`; the GNU directory variables moving each kind of file.

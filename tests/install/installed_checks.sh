@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the install tests: what an install delivers, and a conversion
 # of one small document with an installed cvmake and with the build's own,
 # whose two viewers are compared. The TemplateBlock inside an installed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package, made under umask 077: lintian finds nothing in it; its
 # control fields, its files and their modes, and an install into a scratch
 # root with dpkg, where the packaged cvmake converts a text, and the removal,

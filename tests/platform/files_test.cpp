@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file side of the platform contract: block files, names and paths,
 // directory search and the text-file line reader. Only the contract headers
 // are used, so a second implementation can run these as they are. Each test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The process side of the platform contract: the document memory, working
 // memory, the environment and the command interpreter. Only the contract
 // headers are used, so a second implementation can run these as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen side of the platform contract: video memory, the BIOS video
 // state and the console that writes into video memory. Only the contract
 // headers are used, so a second implementation can run these as they are.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when a product file includes a header of a layer above its own:
 # format < platform < toolkit < viewer, converter (which do not include each
 # other); templates, tests and benchmarks stand above all and are not checked.

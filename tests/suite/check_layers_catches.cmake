@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The layer check on a small tree with one wrong include of each kind: it
 # must fail and name every one of them, and pass once they are gone.
 #   cmake -DCHECK=<check_layers.cmake> -DWORK_DIR=<scratch> -P check_layers_catches.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails, naming them, when tests of the build in BUILD_DIR have no TIMEOUT
 # (ctest's own listing, so tests that GoogleTest discovers count too).
 execute_process(COMMAND ${CTEST} --show-only=json-v1

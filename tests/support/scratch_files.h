@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scratch files for tests: a fresh directory under /tmp that removes itself
 // with all it holds, and whole files written and read as byte strings.
 #pragma once

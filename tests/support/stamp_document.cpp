@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // stamp_document: writes a prepared document into a viewer build the way the
 // converter does, so that tests and the demo can make viewers without it.
 //

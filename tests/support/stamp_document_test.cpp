@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // stamp_document against the capacity-100 viewer build, and the viewers it writes.
 #include <gtest/gtest.h>
 #include <stdlib.h>

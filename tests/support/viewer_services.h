@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's start-up for a test that runs it in process: the services its
 // entry starts, apart from the process and the presenter (tests read video
 // memory themselves), on a cleared screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code page 437 glyphs: bytes shown as UTF-8. (UTF-8 read back as bytes: tests/converter/transcode_test.cpp.)
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text rows: tabs, hidden menu digits, style codes, margins and over-long lines.
 #include "viewer_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Find (F) and repeat (R): the scan, where the match is shown, its repainted
 // cells, and when R may search.
 #include "viewer/find.h"

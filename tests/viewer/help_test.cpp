@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help box: its lines for each kind of document, its colours, and the
 // page that comes back when a key closes it.
 #include "viewer/help.h"

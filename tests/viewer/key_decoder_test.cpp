@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Terminal input bytes to BIOS keys: the decoder on its own, then the
 // keyboard reading a pipe.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line index and the main-menu table, built in one pass at start-up.
 #include "viewer_fixture.h"
 

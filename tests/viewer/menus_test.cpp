@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu entries: the digit keys on the page, the main menu's Alt keys and Alt-0.
 #include "viewer/menus.h"
 

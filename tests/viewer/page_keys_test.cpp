@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key loop's dispatch and the line and page movements at the document's ends.
 #include <cstring>
 

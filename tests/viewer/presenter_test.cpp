@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The presenter's output as bytes. It writes into a packet socket, which keeps
 // every write apart, so a test sees how many writes a sync made.
 #include <gtest/gtest.h>

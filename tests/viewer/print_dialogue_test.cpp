@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printing dialogue: which questions come, in which order, the page
 // length's rule, and the keys each question takes.
 #include "print_fixture.h"

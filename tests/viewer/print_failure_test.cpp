@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing and sending to a file when something fails, with real faults: a
 // full device, a file size limit, names that cannot be created, printers that
 // are not ready, spooler commands that stop reading or fail. Each timed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sending the document to a file: on Linux the text a reader's system reads
 // (UTF-8, LF line ends, a TAB as its eight spaces), as the viewer writes it
 // without a screen, in the current directory, style characters on request

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helpers for printing: a temporary directory as the current one, a
 // plain file standing in for the printer, keys for the dialogue (also keys
 // that arrive while the output runs), the timed messages row 25 showed, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printer's byte stream: page headers and breaks, ranges, Epson codes,
 // menu entries, the page-length command, Esc and the pause question.
 #include "print_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The byte streams a print job is expected to send, for the unit and the
 // end-to-end tests of printing. Documents are NumberedLines: "L1", "L2", ...
 #pragma once

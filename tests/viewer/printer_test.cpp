@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's printer: the status byte for each kind of CORVANE_PRINTER,
 // the parallel port's register in the BIOS layout, and the bytes reaching a
 // file or a spooler command.

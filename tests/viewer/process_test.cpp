@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program arguments, the environment, and the way out: the text a failing
 // program leaves on its screen is written out after it has ended.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document's text written to standard output where no screen is shown:
 // the edges of menu markers and style codes, read within the text buffer.
 #include <stdio.h>

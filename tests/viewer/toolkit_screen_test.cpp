@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen toolkit: display detection, direct writes, attributes, blink and cursor.
 #include "platform/shared/video_cells.h"
 #include "toolkit/blink.h"

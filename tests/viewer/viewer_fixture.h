@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helpers for the viewer: a document made from bytes, the viewer started
 // on it, rows of video memory read back as text and attributes, keys sent.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's line editor: the shared key table and first-key rule as the
 // viewer applies them, its field painting, and the state it leaves behind.
 #include "toolkit/viewer_line_editor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: the block read in place, the title-line rules, colours and the exit.
 #include "viewer_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Document memory is the far data segment, where the linker script puts the
 // DocumentBlock: a TextRef is a segment and an offset, and a read goes
 // through FS.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Working memory is DOS memory outside DGROUP, in blocks that start at a
 // paragraph: a MemoryRef is the block's segment, an offset within it at most
 // 65535, and a read goes through FS, a write through GS.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal may be missing (output to a file or a pipe): the presenter
 // knows at run time.
 #pragma once
