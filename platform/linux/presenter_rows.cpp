@@ -241,6 +241,21 @@ static bool ErasesToRowEnd(const uint8_t* cell, uint8_t width) {
     return Presenter.Columns <= width || (ErasedCell(erased) && LookAlike(cell, erased));
 }
 
+// Whether an erase to the row's end from column on, in the look of cell,
+// leaves little to write again that the terminal shows right: no more than
+// a gap's worth of such cells in a row, which would be written again
+// between changes anyway.
+static bool ErasesOnlyChanges(const uint8_t* video, const uint8_t* shown, bool known, uint8_t column, uint8_t width,
+                              const uint8_t* cell) {
+    uint8_t kept = 0;  // cells in a row that the erase would take away
+    for (; column <= width; ++column) {
+        bool lost = !CellChanged(video, shown, known, column) && !LookAlike(video + (column - 1) * 2, cell);
+        kept = lost ? kept + 1 : 0;
+        if (kept > RewrittenGap) return false;
+    }
+    return true;
+}
+
 void PaintRowChanges(uint8_t row) {
     const uint8_t* video = VideoMemory() + CellOffset(1, row);
     uint8_t* shown = PresenterShown + CellOffset(1, row);
@@ -262,11 +277,19 @@ void PaintRowChanges(uint8_t row) {
             }
             const uint8_t* cell = video + (column - 1) * 2;
             uint8_t blanks = Presenter.BackgroundErase ? BlankRun(video, column, width) : 0;
-            bool byLineErase = column + blanks > width && blanks >= ErasedBlankRunToEnd && ErasesToRowEnd(cell, width);
+            bool toRowEnd = column + blanks > width;
+            bool byLineErase = (toRowEnd ? blanks >= ErasedBlankRunToEnd : blanks >= ErasedBlankRun) &&
+                               ErasesToRowEnd(cell, width) && ErasesOnlyChanges(video, shown, known, column, width, cell);
             if (byLineErase || blanks >= ErasedBlankRun) {
                 SetPen(cell[1]);
                 if (byLineErase) {
+                    // What follows the run is painted on the erased cells.
                     AppendOutput(PresenterOutput, LineEraseToEnd);
+                    for (uint8_t erased = column; erased <= width; ++erased) {
+                        shown[(erased - 1) * 2] = ' ';
+                        shown[(erased - 1) * 2 + 1] = cell[1];
+                    }
+                    known = true;
                 } else {
                     uint32_t count = blanks;
                     AppendControlSequence(PresenterOutput, &count, 1, EraseCharactersFinal);

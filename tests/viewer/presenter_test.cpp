@@ -366,6 +366,27 @@ TEST_F(PresenterOutput, BlanksToTheRowEndErasedByEraseInLine) {
     }
 }
 
+// A run of blanks inside a row whose cells from there on all change is
+// erased to the row's end at once, the rest painted on the erased cells;
+// where the terminal's cells after the run stay as they are, only the run.
+TEST_F(PresenterOutput, BlankRunBeforeNewTextErasesTheRowEnd) {
+    struct Case { const char* name; std::string afterRun; const char* sent; };
+    const Case cases[] = {
+        {"new text, then blanks", "cd" + std::string(66, ' '), "\x1b[10Hab\x1b[K\x1b[10Ccd"},
+        {"the row's cells kept", std::string(68, 'x'), "\x1b[10Hab\x1b[10X"},
+        {"a few kept between changes", "cxxxd" + std::string(63, ' '), "\x1b[10Hab\x1b[K\x1b[10Ccxxxd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearVideoMemory(0x07);
+        Write(1, 10, 0x07, std::string(80, 'x').c_str());
+        Start();
+        Write(1, 10, 0x07, ("ab" + std::string(10, ' ') + c.afterRun).c_str());
+        EXPECT_EQ(Sync(), c.sent);
+        StopPresenter();
+    }
+}
+
 TEST_F(PresenterOutput, BellGoesOutAtTheNextSync) {
     Start();
     PresenterBell();
