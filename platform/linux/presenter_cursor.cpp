@@ -43,3 +43,14 @@ void MovePresenterCursor(uint16_t row, uint16_t column) {
     Presenter.CursorRow = row;
     Presenter.CursorColumn = column;
 }
+
+uint32_t CursorMoveBytes(uint16_t row, uint16_t column) {
+    uint32_t length = PresenterOutput.Length;
+    uint16_t fromRow = Presenter.CursorRow, fromColumn = Presenter.CursorColumn;
+    MovePresenterCursor(row, column);
+    uint32_t bytes = PresenterOutput.Length - length;
+    PresenterOutput.Length = length;
+    Presenter.CursorRow = fromRow;
+    Presenter.CursorColumn = fromColumn;
+    return bytes;
+}

@@ -256,6 +256,18 @@ static bool ErasesOnlyChanges(const uint8_t* video, const uint8_t* shown, bool k
     return true;
 }
 
+// Where painting a row's first change at column begins: at column 1 when
+// writing the unchanged cells before it again, plain characters in the
+// change's colours, takes fewer bytes than the cursor move past them.
+static uint8_t PaintingStart(const uint8_t* video, uint8_t row, uint8_t column) {
+    for (uint8_t c = 1; c < column; ++c) {
+        const uint8_t* cell = video + (c - 1) * 2;
+        if (cell[0] < ' ' || cell[0] > '~' || cell[1] != video[(column - 1) * 2 + 1]) return column;
+    }
+    uint16_t terminalRow = TerminalRow(row);
+    return CursorMoveBytes(terminalRow, 1) + column - 1 < CursorMoveBytes(terminalRow, column) ? 1 : column;
+}
+
 void PaintRowChanges(uint8_t row) {
     const uint8_t* video = VideoMemory() + CellOffset(1, row);
     uint8_t* shown = PresenterShown + CellOffset(1, row);
@@ -267,6 +279,7 @@ void PaintRowChanges(uint8_t row) {
             ++column;
             continue;
         }
+        if (column <= RewrittenGap + 1) column = PaintingStart(video, row, column);
         MovePresenterCursor(TerminalRow(row), column);
         while (column <= width) {
             if (!CellChanged(video, shown, known, column)) {

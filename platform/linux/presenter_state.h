@@ -60,6 +60,8 @@ uint16_t TerminalRow(uint8_t row);
 
 // Moves the terminal's cursor to a terminal row and column (presenter_cursor.cpp).
 void MovePresenterCursor(uint16_t row, uint16_t column);
+// The bytes that move would take; the cursor and the output stay as they are.
+uint32_t CursorMoveBytes(uint16_t row, uint16_t column);
 // Paints the rows outside every pending scroll, which the scrolls leave where they are.
 void PaintRowsBesideScrolls();
 // Moves the terminal's rows as the pending console scrolls moved video memory.

@@ -324,6 +324,34 @@ TEST_F(PresenterOutput, CarriageReturnAndNewlineAsTheOutputMappingAllows) {
     }
 }
 
+// Unchanged cells before a row's first change are written again when that
+// takes fewer bytes than the cursor move past them: plain characters in
+// the change's colours only.
+TEST_F(PresenterOutput, CellsAtARowStartWrittenAgainWhereShorterThanAMove) {
+    struct Case { const char* name; bool newlineMoves; TextAttr keptAttr; const char* kept; const char* sent; };
+    const Case cases[] = {
+        {"after CR LF", true, 0x07, "000", "\x1b[5Hab\r\n000b"},
+        {"absolute moves only", false, 0x07, "000", "\x1b[5Hab\x1b[6;4Hb"},
+        {"kept cells in other colours", true, 0x0E, "000", "\x1b[5Hab\r\n\x1b[3Cb"},
+        {"a kept glyph beyond ASCII", true, 0x07, "0\xb0" "0", "\x1b[5Hab\r\n\x1b[3Cb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearVideoMemory(0x07);
+        Write(1, 6, c.keptAttr, c.kept);
+        Write(4, 6, 0x07, "a");
+        TerminalKind kind;
+        kind.Term = "xterm-256color";
+        kind.ReturnMoves = kind.LineFeedPasses = c.newlineMoves;
+        StartPresenterOn(Ends[0], kind);
+        SyncWrites();
+        Write(1, 5, 0x07, "ab");
+        Write(4, 6, 0x07, "b");
+        EXPECT_EQ(Sync(), c.sent);
+        StopPresenter();
+    }
+}
+
 // Blank cells are compared by what they show, their background and blink:
 // a new foreground on a blank changes nothing on the terminal.
 TEST_F(PresenterOutput, BlankCellsComparedByBackgroundAndBlink) {
